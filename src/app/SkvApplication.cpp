@@ -1,0 +1,42 @@
+#include "SkvApplication.h"
+
+#include "platform/Ending.h"
+#include "platform/ProgramInfo.h"
+#include "platform/SkvError.h"
+
+#include <QMessageBox>
+
+namespace skv {
+
+SkvApplication::SkvApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(program::title());
+    installStandardBox();
+}
+
+bool SkvApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const SkvError& error) {
+        ShowStandardBox(error.text());
+    } catch (const std::exception& error) {
+        ShowStandardBox(QString::fromLocal8Bit(error.what()));
+    }
+    EndProgram(1);
+}
+
+void installStandardBox() {
+    setStandardBoxHandler([](const QString& text, StandardButtons buttons, bool exclamation) {
+        QMessageBox box(exclamation ? QMessageBox::Warning : QMessageBox::NoIcon, program::title(), text);
+        if (buttons == StandardButtons::Ok) {
+            box.setStandardButtons(QMessageBox::Ok);
+            box.exec();
+            return StandardAnswer::Ok;
+        }
+        box.setStandardButtons(QMessageBox::Retry | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Cancel);
+        return box.exec() == QMessageBox::Retry ? StandardAnswer::Retry : StandardAnswer::Cancel;
+    });
+}
+
+} // namespace skv

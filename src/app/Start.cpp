@@ -1,0 +1,8 @@
+#include "Start.h"
+
+namespace skv {
+
+void Main() {}
+void Start() {}
+
+} // namespace skv

@@ -1,0 +1,7 @@
+#include "DefPlane.h"
+
+namespace skv {
+
+void GetDefPlane() {}
+
+} // namespace skv

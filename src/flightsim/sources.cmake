@@ -1,0 +1,4 @@
+list(APPEND SKV_CORE_SOURCES
+    flightsim/Readers.cpp flightsim/Readers.h
+    flightsim/DefPlane.cpp flightsim/DefPlane.h
+)

@@ -1,0 +1,2 @@
+list(APPEND SKV_GUI_SOURCES
+)

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace skv {
+
+// What start-up needs of the main window.
+// Paints the main window's caption labels and lists in MainColor; its first call loads the window, hidden.
+void SetMainColor();
+// Rebuilds CatTable from SKV.DAT and refills the side's category list.
+void GetCatList(int side);
+int CatLstCount(int side);
+// Selects a line of the side's category list; its click handler runs before this returns.
+void SelectCatLine(int side, int index);
+void ShowMainForm();
+
+} // namespace skv

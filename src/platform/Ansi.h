@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace skv::ansi {
+
+// FS2000's own files and the names in SKV.DAT are Windows-1252 text.
+QString decode(const QByteArray& bytes);
+// Characters outside Windows-1252 become '?'.
+QByteArray encode(const QString& text);
+
+} // namespace skv::ansi

@@ -1,0 +1,36 @@
+#include "Ending.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace skv {
+namespace {
+StandardBoxHandler& handler() {
+    static StandardBoxHandler h;
+    return h;
+}
+} // namespace
+
+void EndProgram(int exitCode) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(exitCode);
+}
+
+StandardAnswer ShowStandardBox(const QString& text, StandardButtons buttons, bool exclamation) {
+    if (handler())
+        return handler()(text, buttons, exclamation);
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    return buttons == StandardButtons::Ok ? StandardAnswer::Ok : StandardAnswer::Cancel;
+}
+
+void setStandardBoxHandler(StandardBoxHandler h) {
+    handler() = std::move(h);
+}
+
+void ReportAndEnd(const QString& text) {
+    ShowStandardBox(text);
+    EndProgram(1);
+}
+
+} // namespace skv

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <array>
+
+namespace skv {
+
+// One entry of a folder listing: the name as the disk spells it, and the path built from the
+// caller's own spelling of the folder followed by that name (no final separator).
+struct FsEntry {
+    QString Name;
+    QString Path;
+};
+
+// The program's file-system object. Paths use '/'. Names ignore letter case as they do on the
+// simulator's home platform: a component that does not exist as written is looked up in any case,
+// and one that exists in no case is used as written.
+class Fso {
+public:
+    // Kinds of operation the fault hook can make fail.
+    enum class Op { Exists, List, Read, Write, CreateFolder, DeleteFolder, MoveFolder, CopyFile, DeleteFile, Rename };
+
+    // The path as the disk spells it, as far as it exists.
+    QString resolve(const QString& path) const;
+
+    bool FolderExists(const QString& path) const;
+    bool FileExists(const QString& path) const;
+
+    // Fails when the folder exists already or its parent is missing.
+    void CreateFolder(const QString& path);
+    // Deletes the folder with everything in it; fails when it does not exist.
+    void DeleteFolder(const QString& path);
+    // A destination ending in '/' is an existing folder that receives the source under its own name;
+    // any other destination is the folder's full new path, which must not exist yet. Never copies.
+    void MoveFolder(const QString& source, const QString& destination);
+    // Copies a file, replacing the destination.
+    void CopyFile(const QString& source, const QString& destination);
+    void DeleteFile(const QString& path);
+    // Deletes every file of the folder whose name matches the wildcard pattern (any letter case);
+    // returns how many were deleted.
+    int DeleteMatching(const QString& folder, const QString& pattern);
+
+    // Sub-folders and files, in a stable order (by name, ignoring case). Fail when the folder is missing.
+    QList<FsEntry> SubFolders(const QString& folder) const;
+    QList<FsEntry> Files(const QString& folder) const;
+
+    QByteArray ReadBytes(const QString& path) const;
+    // The whole file as Windows-1252 text.
+    QString ReadAll(const QString& path) const;
+    qint64 FileSize(const QString& path) const;
+
+    // Creates (or empties) the file and writes the bytes.
+    void WriteBytes(const QString& path, const QByteArray& bytes);
+    // Writes bytes at an offset, creating the file when it is missing.
+    void WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes);
+    // Creates (or empties) a text file holding the Windows-1252 form of the text.
+    void CreateTextFile(const QString& path, const QString& text = QString());
+    // Appends UTF-8 text; the file is created when missing, and closed again at once.
+    void AppendUtf8(const QString& path, const QString& text);
+    // Writes the bytes to a temporary file beside the path, then renames it to the path as written,
+    // so a complete file stands there at every moment; a file whose name differs only in letter case
+    // is removed after the rename.
+    void ReplaceFile(const QString& path, const QByteArray& bytes);
+
+    // Test hook: the n-th call (from now, counting from 1) of the kind fails with the given error number.
+    void failNth(Op op, int n, int number = 70);
+    void clearFaults();
+
+private:
+    void check(Op op) const;
+    QString resolveExisting(const QString& path, int notFoundNumber) const;
+
+    struct Fault {
+        int remaining = 0;
+        int number = 0;
+    };
+    mutable std::array<Fault, 10> faults_{};
+};
+
+// Folder path helpers for '/' paths.
+QString parentPath(const QString& path);
+QString lastName(const QString& path);
+
+} // namespace skv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace skv::settings {
+
+// The per-user settings store, application "SKV", section "Settings". A key that is not stored
+// reads as empty text; key names ignore letter case. Every write is on disk when it returns.
+QString get(const QString& key);
+void set(const QString& key, const QString& value);
+
+// The folder that holds SKV.ini (and the registry stand-in). Tests point it elsewhere.
+QString folder();
+void setFolderForTests(const QString& folder);
+
+} // namespace skv::settings

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/Ui.h"
+
+#include <QList>
+#include <QStringList>
+
+namespace skv::test {
+
+// A Ui that records what it is asked and answers from a script (first choice when the script is empty).
+class ScriptedUi : public Ui {
+public:
+    struct Message {
+        QString title;
+        QString prompt;
+        int icon = 0;
+        int buttons = 0;
+    };
+
+    QList<int> answers;
+    QList<Message> messages;
+    QString description;
+    QString disclaimer;
+    bool descriptionBold = false;
+    bool disclaimerBold = false;
+    int disclaimerAlignment = 2;
+    int refreshes = 0;
+
+    int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) override {
+        messages.append({title, prompt, icon, buttons});
+        if (!answers.isEmpty())
+            return answers.takeFirst();
+        return buttons == 4 ? 6 : 1;
+    }
+    QString splashDescription() override { return description; }
+    void setSplashDescription(const QString& text) override { description = text; }
+    void setSplashDisclaimer(const QString& text) override { disclaimer = text; }
+    void setSplashDescriptionBold() override { descriptionBold = true; }
+    void setSplashDisclaimerBold() override { disclaimerBold = true; }
+    void setSplashDisclaimerAlignment(int alignment) override { disclaimerAlignment = alignment; }
+    void refreshSplashDescription() override { ++refreshes; }
+    void refreshSplashDisclaimer() override { ++refreshes; }
+    void refreshSplash() override { ++refreshes; }
+    void setDefaultPointer() override {}
+    void setBusyPointer() override {}
+};
+
+} // namespace skv::test
