@@ -6,4 +6,5 @@ list(APPEND SKV_CORE_SOURCES
 list(APPEND SKV_GUI_SOURCES
     app/SkvApplication.cpp app/SkvApplication.h
     app/Start.cpp app/Start.h
+    app/Look.cpp app/Look.h
 )
