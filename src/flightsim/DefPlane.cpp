@@ -1,7 +1,206 @@
 #include "DefPlane.h"
 
-namespace skv {
+#include "DefaultFlight.h"
+#include "FsText.h"
+#include "Readers.h"
+#include "app/Log.h"
+#include "app/Shared.h"
+#include "app/Ui.h"
+#include "platform/Ending.h"
+#include "platform/ProgramInfo.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
 
-void GetDefPlane() {}
+#include <QDir>
+
+namespace skv {
+namespace {
+
+const QString kDefPl = QStringLiteral("DefPl");
+const QString kNone = QStringLiteral("None");
+
+QString native(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+// fs2000.cfg's "SITUATION=", with letter case; empty when the file names no flight.
+QString situation(const QString& cfg) {
+    const QString key = QStringLiteral("SITUATION=");
+    const qsizetype at = cfg.indexOf(key);
+    return at < 0 ? QString() : valueAt(cfg, at + key.size());
+}
+
+// FS2000 writes the flight's path with backslashes.
+QString programPath(QString fsRelative) {
+    return fsRelative.replace(QLatin1Char('\\'), QLatin1Char('/'));
+}
+
+// Pairs each "[FLTSIM." header with the first "TITLE=" after its own line, and stops at the first
+// title equal to the name. `work` holds each title compared.
+bool holdsTitle(const QString& cfg, const QString& name, QString& work) {
+    const QString header = QStringLiteral("[FLTSIM.");
+    const QString key = QStringLiteral("TITLE=");
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype at = cfg.indexOf(header, from, Qt::CaseInsensitive);
+        if (at < 0)
+            return false;
+        const qsizetype title = cfg.indexOf(key, lineEnd(cfg, at) - 1, Qt::CaseInsensitive);
+        if (title < 0) {
+            work.clear();
+            return false;
+        }
+        work = valueAt(cfg, title + key.size());
+        if (work == name)
+            return true;
+        from = lineEnd(cfg, title + key.size());
+    }
+}
+
+// The first aircraft folder under AIRCRAFT, in the disk's order, whose aircraft.cfg holds the title.
+QString findAircraftFolder(const QString& name, QString& work) {
+    const QString aircraft = state().FsPath + QStringLiteral("AIRCRAFT");
+    const QString converter = aircraft + QStringLiteral("/FSFSCONV");
+    for (const FsEntry& folder : fso().SubFolders(aircraft)) {
+        const QString cfg = folder.Path + QStringLiteral("/aircraft.cfg");
+        if (folder.Path.compare(converter, Qt::CaseInsensitive) == 0 || !fso().FileExists(cfg))
+            continue;
+        if (holdsTitle(fso().ReadAll(cfg), name, work))
+            return folder.Path;
+    }
+    return QString();
+}
+
+bool askLookUpAgain() {
+    SharedState& s = state();
+    s.MsgText = CRLF + program::title() + QStringLiteral(" couldn't find") + CRLF +
+                QStringLiteral("the default aircraft the last time it starts.") + CRLF + CRLF +
+                QStringLiteral("Do you want to look up again for the default plane ?");
+    return ShowMsg(program::title() + QStringLiteral(" - Be Careful"), s.MsgText, 2, 4) != 7;
+}
+
+bool askKeepFlight(const QString& flightTitle) {
+    SharedState& s = state();
+    s.MsgText = program::title() + QStringLiteral(" has found the FS2000 default flight:") + CRLF + CRLF + flightTitle +
+                CRLF + CRLF + QStringLiteral("Do you want to save this flight as the default one ?");
+    return ShowMsg(program::title() + QStringLiteral("- Information"), s.MsgText, 2, 4) == 6;
+}
+
+// fs2000.cfg names no flight: look for one, and keep it when the user says so. Returns the kept
+// flight's path without extension, or empty text.
+QString searchFlight(bool& lookUp) {
+    SharedState& s = state();
+    ui().setDefaultPointer();
+    ui().setSplashDescriptionBold();
+    ui().setSplashDisclaimerBold();
+    ui().setSplashDisclaimerAlignment(0);
+    if (settings::get(kDefPl) == kNone)
+        lookUp = askLookUpAgain();
+    if (!lookUp)
+        return QString();
+
+    bool found = false;
+    const QString result = SearchDefFly(s.FsPath, found);
+    WriteLog(QStringLiteral("GetDefPlane_SERACHDEFFLY=") +
+             (result.isEmpty() ? QStringLiteral("NONE") : native(result)));
+    if (result.isEmpty() || !askKeepFlight(GetFlyTitle(result + QStringLiteral(".FLT"))))
+        return QString();
+
+    settings::set(kDefPl, QString());
+    SetFsIniFly(result.mid(s.FsPath.size()));
+    s.DefFltPath = result + QStringLiteral(".FLT");
+    ui().setSplashDisclaimerAlignment(2);
+    ui().setSplashDescription(QStringLiteral("Default fly in ") + native(result) + CRLF + CRLF +
+                              QStringLiteral("Looking up for the default aircraft..."));
+    ui().setSplashDisclaimer(CRLF + QStringLiteral("Please wait..."));
+    ui().refreshSplashDescription();
+    ui().refreshSplashDisclaimer();
+    ui().refreshSplash();
+    return result;
+}
+
+void identified(const QString& name, const QString& folder) {
+    SharedState& s = state();
+    ui().setSplashDescriptionBold();
+    ui().setSplashDisclaimerBold();
+    ui().setSplashDescription(CRLF + ui().splashDescription() + CRLF + QStringLiteral("Default aircraft: ") + name +
+                              CRLF + CRLF + QStringLiteral("End of loading..."));
+    ui().setSplashDisclaimer(CRLF + QStringLiteral("Please wait..."));
+    ui().refreshSplashDescription();
+    ui().refreshSplashDisclaimer();
+    ui().refreshSplash();
+    s.DefPlaneName = fixedText(name, 50);
+    s.DefPlanePath = folder;
+    WriteLog(QStringLiteral("GetDefPlane_DefPlaneName=") + rtrim(name));
+    WriteLog(QStringLiteral("GetDefPlane_DefPlanePath=") + rtrim(native(s.DefPlanePath)));
+}
+
+void notIdentified(bool lookUp) {
+    SharedState& s = state();
+    settings::set(kDefPl, kNone);
+    s.DefPlaneUnknown = true;
+    if (lookUp)
+        s.MsgText = CRLF + program::title() + QStringLiteral(" couldn't find the default aircraft !") + CRLF + CRLF +
+                    QStringLiteral("Be careful to leave the default aircraft") + CRLF +
+                    QStringLiteral("inside the FS active category.");
+    else
+        s.MsgText = CRLF + QStringLiteral("Be careful to leave the default aircraft") + CRLF + CRLF +
+                    QStringLiteral("inside the FS active category.");
+    ShowMsg(program::title() + QStringLiteral(" - WARNING"), s.MsgText, 3, 0);
+    ui().setSplashDescriptionBold();
+    ui().setSplashDisclaimerBold();
+    ui().setSplashDisclaimerAlignment(2);
+    ui().setSplashDescription(CRLF + QStringLiteral("Loading..."));
+    ui().setSplashDisclaimer(QStringLiteral("Please wait..."));
+    ui().refreshSplashDescription();
+    ui().refreshSplashDisclaimer();
+    ui().refreshSplash();
+}
+
+} // namespace
+
+void GetDefPlane() {
+    SharedState& s = state();
+    bool lookUp = true;
+    QString work; // what the run is working on, for the error report
+    QString name;
+    try {
+        WriteLog(QStringLiteral("GetDefPlane_START"));
+        work = situation(fso().ReadAll(s.FsPath + QStringLiteral("fs2000.cfg")));
+        QString flight;
+        if (!work.isEmpty()) {
+            flight = s.FsPath + programPath(work);
+            s.DefFltPath = flight + QStringLiteral(".FLT");
+        } else {
+            flight = searchFlight(lookUp);
+        }
+        work = native(flight);
+        WriteLog(QStringLiteral("GetDefPlane_DEFSITUATION=") + (flight.isEmpty() ? QStringLiteral("NONE") : work));
+
+        QString folder;
+        if (!flight.isEmpty()) {
+            if (!fso().FileExists(flight + QStringLiteral(".FLT"))) {
+                WriteLog(QStringLiteral("GetDefPlane_DEFSITUATION=") + work + QStringLiteral(".FLT-UNKNOWN"));
+            } else {
+                name = keyValue(fso().ReadAll(s.DefFltPath), QStringLiteral("AIRCRAFT="), Qt::CaseInsensitive,
+                                s.DefFltPath);
+                work = name;
+                folder = findAircraftFolder(name, work);
+            }
+        }
+        if (folder.isEmpty())
+            notIdentified(lookUp);
+        else
+            identified(name, folder);
+    } catch (const SkvError& e) {
+        WriteLog(QStringLiteral("GetDefPlane_ERR:") + e.text());
+        WriteLog(QStringLiteral("GetDefPlane_SERACHDEFFLY=") + work);
+        WriteLog(QStringLiteral("GetDefPlane_DEFSITUATION=") + work);
+        WriteLog(QStringLiteral("GetDefPlane_DEFPLANE=") + work);
+        WriteLog(QStringLiteral("GetDefPlane_DefPlaneName=") + name);
+        WriteLog(QStringLiteral("GetDefPlane_DefPlanePath=") + native(s.DefPlanePath));
+        ReportAndEnd(QStringLiteral("GetDefPlaneErr : ") + e.text());
+    }
+}
 
 } // namespace skv

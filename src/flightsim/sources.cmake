@@ -1,4 +1,6 @@
 list(APPEND SKV_CORE_SOURCES
+    flightsim/FsText.h
     flightsim/Readers.cpp flightsim/Readers.h
+    flightsim/DefaultFlight.cpp flightsim/DefaultFlight.h
     flightsim/DefPlane.cpp flightsim/DefPlane.h
 )
