@@ -1,13 +1,364 @@
+#include "MainForm.h"
+
+#include "CatFile.h"
+#include "CatFolders.h"
 #include "Organiser.h"
+#include "Pictures.h"
+#include "Planes.h"
+#include "app/Look.h"
+#include "app/Shared.h"
+#include "app/Ui.h"
+#include "platform/Ending.h"
+#include "platform/ProgramInfo.h"
+#include "platform/SkvError.h"
+#include "platform/Text.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace skv {
+namespace {
 
-void SetMainColor() {}
-void GetCatList(int) {}
-int CatLstCount(int) {
-    return 0;
+constexpr int kMaxCategories = 100;
+constexpr quint32 kDefaultColor = 0xFFFF00;
+
+MainForm*& loaded() {
+    static MainForm* form = nullptr;
+    return form;
 }
-void SelectCatLine(int, int) {}
-void ShowMainForm() {}
+
+// The picture box that fills the window and holds every control.
+// The picture is drawn when the window first shows: loading the window paints nothing.
+class MainPicture : public QWidget {
+public:
+    explicit MainPicture(QWidget* parent) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (picture_.isNull())
+            picture_ = MainBackground();
+        QPainter(this).drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+};
+
+// A step whose failure is passed over: the next one runs all the same.
+template <typename Step> void passOver(Step step) {
+    try {
+        step();
+    } catch (const SkvError&) {
+    }
+}
+
+QFont controlFont() {
+    QFont font = sansFont(8);
+    font.setStretch(QFont::SemiCondensed);
+    return font;
+}
+
+void paintList(SortedList* list, const QColor& color) {
+    QPalette palette = list->palette();
+    palette.setColor(QPalette::Base, Qt::black);
+    palette.setColor(QPalette::Text, color);
+    list->setPalette(palette);
+}
+
+void paintLabel(QLabel* label, const QColor& color) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+}
+
+QString catTagName(int side) {
+    const int number = catTagNumber(side);
+    return mainForm().CatLst[side]->Tag.isEmpty() ? QString() : rtrim(catRecord(number).Name);
+}
+
+QString transferTip(const QString& from, const QString& to) {
+    return QStringLiteral("Transfers selected aircraft from \"") + from + QStringLiteral("\" to \"") + to +
+           QStringLiteral("\"");
+}
+
+} // namespace
+
+MainForm::MainForm() {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFixedSize(twips(9060), twips(7725));
+    buildControls();
+    arrangeTabOrder();
+    Form_Load();
+}
+
+void MainForm::buildControls() {
+    MainPic = new MainPicture(this);
+    placeTwips(MainPic, 0, 0, 9060, 7740);
+
+    const std::array<QRect, 2> prmPlaces{QRect(495, 270, 3570, 465), QRect(4920, 270, 3630, 495)};
+    for (int side : {kLeft, kRight}) {
+        PrmLbl[side] = new QLabel(MainPic);
+        PrmLbl[side]->setAlignment(Qt::AlignCenter);
+        PrmLbl[side]->setTextFormat(Qt::PlainText);
+        PrmLbl[side]->setFont(sansFont(8, true));
+        const QRect& r = prmPlaces[side];
+        placeTwips(PrmLbl[side], r.x(), r.y(), r.width(), r.height());
+    }
+
+    const std::array<QPoint, 4> titlePlaces{QPoint(330, 990), QPoint(5670, 990), QPoint(330, 3150), QPoint(5685, 3150)};
+    for (int i = 0; i < 4; ++i) {
+        LBLCat[i] = new QLabel(i < 2 ? QStringLiteral("CATEGORY") : QStringLiteral("AIRCRAFT"), MainPic);
+        LBLCat[i]->setAlignment(Qt::AlignCenter);
+        LBLCat[i]->setFont(sansFont(7.5, true));
+        paintLabel(LBLCat[i], QColor(128, 0, 0));
+        placeTwips(LBLCat[i], titlePlaces[i].x(), titlePlaces[i].y(), 3045, 195);
+    }
+
+    const std::array<QRect, 2> catPlaces{QRect(360, 1425, 2955, 1395), QRect(5760, 1425, 2940, 1395)};
+    const std::array<QRect, 2> planesPlaces{QRect(345, 3555, 2985, 3540), QRect(5715, 3555, 2985, 3540)};
+    for (int side : {kLeft, kRight}) {
+        CatLst[side] = new SortedList(QAbstractItemView::SingleSelection, MainPic);
+        PlanesLst[side] = new SortedList(QAbstractItemView::ExtendedSelection, MainPic);
+        for (SortedList* list : {CatLst[side], PlanesLst[side]}) {
+            list->setFont(controlFont());
+            list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        }
+        const QRect& c = catPlaces[side];
+        placeTwips(CatLst[side], c.x(), c.y(), c.width(), c.height());
+        const QRect& a = planesPlaces[side];
+        placeTwips(PlanesLst[side], a.x(), a.y(), a.width(), a.height());
+        connect(CatLst[side], &SortedList::lineClick, this, [this, side] { CatLst_Click(side); });
+        connect(PlanesLst[side], &SortedList::lineClick, this, [this, side] { PlanesLst_Click(side); });
+    }
+
+    struct Command {
+        const char* caption;
+        const char* tip;
+        QRect place;
+    };
+    const std::array<Command, 4> catCommands{{
+        {"&Create Category", "Create a new category", QRect(3825, 1410, 1425, 375)},
+        {"&Rename Category", "Rename the selected category", QRect(3825, 1770, 1425, 345)},
+        {"&Delete Category", "Delete the selected category", QRect(3825, 2100, 1425, 360)},
+        {"Set as &FS Active", "Set the selected category as active in FS", QRect(3825, 2445, 1425, 360)},
+    }};
+    for (int i = 0; i < 4; ++i) {
+        CatCmd[i] = new QPushButton(QString::fromLatin1(catCommands[i].caption), MainPic);
+        CatCmd[i]->setToolTip(QString::fromLatin1(catCommands[i].tip));
+        CatCmd[i]->setFont(controlFont());
+        const QRect& r = catCommands[i].place;
+        placeTwips(CatCmd[i], r.x(), r.y(), r.width(), r.height());
+    }
+
+    const std::array<Command, 2> transfers{{
+        {nullptr, "Transfers the selected airplanes from left to right category", QRect(3840, 3555, 1425, 615)},
+        {nullptr, "Transfer the selected airplanes from right to left category", QRect(3840, 4155, 1425, 600)},
+    }};
+    for (int side : {kLeft, kRight}) {
+        TrfBtn[side] = new QPushButton(MainPic);
+        TrfBtn[side]->setToolTip(QString::fromLatin1(transfers[side].tip));
+        const QPixmap arrow = TransferPicture(side);
+        TrfBtn[side]->setIcon(QIcon(arrow));
+        TrfBtn[side]->setIconSize(arrow.size());
+        const QRect& r = transfers[side].place;
+        placeTwips(TrfBtn[side], r.x(), r.y(), r.width(), r.height());
+    }
+
+    auto iconButton = [this](const char* caption, const char* tip, const QIcon& icon, const QRect& r) {
+        auto* button = new QToolButton(MainPic);
+        button->setText(QString::fromLatin1(caption));
+        if (tip)
+            button->setToolTip(QString::fromLatin1(tip));
+        button->setIcon(icon);
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setAutoRaise(false);
+        button->setFont(controlFont());
+        placeTwips(button, r.x(), r.y(), r.width(), r.height());
+        return button;
+    };
+    TrashBtn[0] = iconButton("Rest&ore", "Restore aircraft from the trash", TrashIcon(0), QRect(3840, 4740, 720, 825));
+    TrashBtn[1] =
+        iconButton("D&elete", "Send the selected aircraft in the trash", TrashIcon(1), QRect(4545, 4740, 720, 825));
+    PrgCmd[1] = iconButton("&Help", nullptr, ProgramIcon(1), QRect(3840, 5550, 720, 825));
+    PrgCmd[3] = iconButton("O&ptions", nullptr, ProgramIcon(3), QRect(4545, 5550, 720, 825));
+    PrgCmd[2] = iconButton("&About", nullptr, ProgramIcon(2), QRect(3840, 6360, 720, 825));
+    PrgCmd[0] = iconButton("&Exit", "Close Skyvault", ProgramIcon(0), QRect(4545, 6360, 720, 825));
+    for (int i = 0; i < 4; ++i)
+        connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
+
+    paintLabel(PrmLbl[kLeft], winColor(kDefaultColor));
+    paintLabel(PrmLbl[kRight], winColor(kDefaultColor));
+    for (SortedList* list : {CatLst[0], CatLst[1], PlanesLst[0], PlanesLst[1]})
+        paintList(list, winColor(kDefaultColor));
+}
+
+void MainForm::arrangeTabOrder() {
+    const std::array<QWidget*, 16> order{CatLst[0],    CatLst[1],    CatCmd[0], CatCmd[1], CatCmd[2],   CatCmd[3],
+                                         PlanesLst[0], PlanesLst[1], TrfBtn[0], TrfBtn[1], TrashBtn[0], TrashBtn[1],
+                                         PrgCmd[1],    PrgCmd[3],    PrgCmd[2], PrgCmd[0]};
+    for (QWidget* control : order)
+        control->setFocusPolicy(Qt::StrongFocus);
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    CatLst[0]->setFocus();
+}
+
+void MainForm::paintMainColor() {
+    const QColor color = winColor(state().MainColor);
+    for (int side : {kLeft, kRight}) {
+        paintLabel(PrmLbl[side], color);
+        paintList(CatLst[side], color);
+        paintList(PlanesLst[side], color);
+    }
+}
+
+void MainForm::CatLst_Click(int side) {
+    ui().setBusyPointer();
+    state().CatSide = side;
+    state().LastSide = side;
+    CatLst[side]->Tag = QStringLiteral(" ") + QString::number(CatLst[side]->selectedData());
+    ShowCat(state().CatSide);
+    const CatRec& category = catRecord(catTagNumber(side));
+    state().MsgText = rtrim(category.Name) + (category.Active ? QStringLiteral(" (FS active)") : QString()) + CRLF +
+                      QString::number(PlanesLst[side]->count()) + QStringLiteral(" aircraft");
+    PrmLbl[side]->setText(state().MsgText);
+    ui().setDefaultPointer();
+}
+
+void MainForm::PlanesLst_Click(int side) {
+    state().PlaneSide = side;
+    state().LastSide = side;
+}
+
+void MainForm::PrgCmd_Click(int index) {
+    // Help, About and Options open their windows once those exist.
+    if (index != 0)
+        return;
+    if (state().DefPlaneUnknown) {
+        const QString title = program::title();
+        state().MsgText = CRLF + title + QStringLiteral(" couldn't find the default aircraft !") + CRLF + CRLF +
+                          QStringLiteral("Did you remember to leave the default aircraft") + CRLF +
+                          QStringLiteral("inside the current FS active category ?");
+        if (ShowMsg(title + QStringLiteral(" - WARNING"), state().MsgText, 3, 4) != 6)
+            return;
+    }
+    EndProgram();
+}
+
+void MainForm::Form_Load() {
+    move(twips(1000), twips(1000));
+    setWindowTitle(program::title() + QStringLiteral(" - ver. ") + QString::number(program::versionMajor()) +
+                   QStringLiteral(".") + QString::number(program::versionMinor()) + QStringLiteral(" - ") +
+                   program::copyright());
+}
+
+void MainForm::Form_Unload() {
+    EndProgram();
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form_Unload();
+}
+
+MainForm& mainForm() {
+    if (!loaded())
+        loaded() = new MainForm();
+    return *loaded();
+}
+
+void discardMainForm() {
+    delete loaded();
+    loaded() = nullptr;
+}
+
+int catTagNumber(int side) {
+    return mainForm().CatLst[side]->Tag.trimmed().toInt();
+}
+
+void ShowCat(int side) {
+    MainForm& form = mainForm();
+    int number = 0;
+    QString folder = state().FsPath;
+    passOver([&] { number = form.CatLst[side]->selectedData(); });
+    passOver([&] { folder = CatFolder(number) + QLatin1Char('/'); });
+    passOver([&] { form.PlanesLst[side]->clearLines(); });
+    QString leftName;
+    QString rightName;
+    passOver([&] { leftName = catTagName(kLeft); });
+    passOver([&] { rightName = catTagName(kRight); });
+    passOver([&] { form.TrfBtn[kLeft]->setToolTip(transferTip(leftName, rightName)); });
+    passOver([&] { form.TrfBtn[kRight]->setToolTip(transferTip(rightName, leftName)); });
+    GetPlanesList(folder, side);
+}
+
+void GetPlanesList(const QString& folder, int side) {
+    try {
+        SortedList* list = mainForm().PlanesLst[side];
+        list->clearLines();
+        QVector<PlaneRec>& rows = state().PlanesTable[side];
+        rows = ReadCatPlanes(folder);
+        for (int row = 0; row < rows.size(); ++row)
+            list->addLine(PlaneLine(rows[row]), row);
+        if (list->count() > 0)
+            list->selectLine(0);
+        SetTrfBtns();
+        ui().setDefaultPointer();
+    } catch (const SkvError& error) {
+        ReportAndEnd(QStringLiteral("GetPlanesListErr : ") + error.text());
+    }
+}
+
+void SetTrfBtns() {
+    MainForm& form = mainForm();
+    if (form.CatLst[kLeft]->listIndex() == form.CatLst[kRight]->listIndex()) {
+        form.TrfBtn[kLeft]->setEnabled(false);
+        form.TrfBtn[kRight]->setEnabled(false);
+        return;
+    }
+    for (int side : {kLeft, kRight})
+        form.TrfBtn[side]->setEnabled(form.PlanesLst[side]->count() > 0);
+}
+
+void SetMainColor() {
+    try {
+        mainForm().paintMainColor();
+    } catch (const SkvError& error) {
+        ReportAndEnd(QStringLiteral("SetMainColorErr : ") + error.text());
+    }
+}
+
+void GetCatList(int side) {
+    MainForm& form = mainForm();
+    try {
+        form.CatLst[side]->clearLines();
+        state().CatTable = ReadCatFile();
+        const QVector<CatRec>& table = state().CatTable;
+        for (int i = 1; i < table.size(); ++i) {
+            if (!table[i].Deleted)
+                form.CatLst[side]->addLine(CatLine(table[i]), i);
+        }
+        form.CatCmd[0]->setEnabled(form.CatLst[kLeft]->count() < kMaxCategories);
+    } catch (const SkvError& error) {
+        ReportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
+    }
+}
+
+int CatLstCount(int side) {
+    return mainForm().CatLst[side]->count();
+}
+
+void SelectCatLine(int side, int index) {
+    mainForm().CatLst[side]->selectLine(index);
+}
+
+void ShowMainForm() {
+    mainForm().show();
+}
 
 } // namespace skv

@@ -1,0 +1,32 @@
+#include "CatFolders.h"
+
+#include "CatFile.h"
+#include "platform/Text.h"
+
+namespace skv {
+
+QString StorageFolder(int number) {
+    return state().FsPath + QStringLiteral("SKV") + twoDigits(number);
+}
+
+QString CatFolder(int number) {
+    return catRecord(number).Active ? state().FsPath + QStringLiteral("AIRCRAFT") : StorageFolder(number);
+}
+
+void CreateCatFolder(int number) {
+    fso().CreateFolder(StorageFolder(number));
+}
+
+bool IsFolderEmpty(const QString& path) {
+    return fso().SubFolders(path).isEmpty();
+}
+
+void RemoveFolder(const QString& path) {
+    fso().DeleteFolder(path);
+}
+
+void RelocateFolder(const QString& source, const QString& destination) {
+    fso().MoveFolder(source, destination);
+}
+
+} // namespace skv

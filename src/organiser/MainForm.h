@@ -1,0 +1,64 @@
+#pragma once
+
+#include "SortedList.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace skv {
+
+// The program's main window: two columns of a category list and its aircraft, the commands between.
+// Controls carry the names and indices of the window's control arrays; paired ones by side.
+class MainForm : public QWidget {
+    Q_OBJECT
+public:
+    MainForm();
+
+    QWidget* MainPic = nullptr;
+    std::array<QLabel*, 2> PrmLbl{};
+    std::array<QLabel*, 4> LBLCat{};
+    std::array<SortedList*, 2> CatLst{};
+    std::array<QPushButton*, 4> CatCmd{};
+    std::array<SortedList*, 2> PlanesLst{};
+    std::array<QPushButton*, 2> TrfBtn{};
+    std::array<QToolButton*, 2> TrashBtn{};
+    std::array<QToolButton*, 4> PrgCmd{};
+
+    void CatLst_Click(int side);
+    void PlanesLst_Click(int side);
+    void PrgCmd_Click(int index);
+    void Form_Load();
+    void Form_Unload();
+
+    // The display colour on both caption labels and all four lists.
+    void paintMainColor();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void arrangeTabOrder();
+};
+
+// The main window, loaded (hidden) on first touch.
+MainForm& mainForm();
+// Drops the loaded window without its unload handler, so the next touch loads a fresh one (tests).
+void discardMainForm();
+
+// The category number a category list's tag text holds (0 while empty).
+int catTagNumber(int side);
+
+// Refills a side's aircraft list from the category selected in its category list.
+void ShowCat(int side);
+// Reads a category folder (path ending in '/') into the side's rows and aircraft list.
+void GetPlanesList(const QString& folder, int side);
+// Transfer buttons: both off when both columns show one category, else on when their side lists aircraft.
+void SetTrfBtns();
+
+} // namespace skv

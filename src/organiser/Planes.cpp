@@ -1,0 +1,48 @@
+#include "Planes.h"
+
+#include "flightsim/Readers.h"
+#include "platform/Text.h"
+
+namespace skv {
+namespace {
+
+constexpr int kTitleWidth = 50;
+
+bool isDefaultPlane(const QString& path) {
+    const QString defPath = rtrim(state().DefPlanePath);
+    return !defPath.isEmpty() && rtrim(path) == defPath;
+}
+
+} // namespace
+
+QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
+    QVector<PlaneRec> rows;
+    QStringList titles;
+    QStringList sims;
+    for (const FsEntry& sub : fso().SubFolders(folder)) {
+        // FS2000's own converter folder is no aircraft.
+        if (sub.Name == QLatin1String("FSFSCONV"))
+            continue;
+        const QString path = folder + sub.Name;
+        if (!fso().FileExists(path + QStringLiteral("/aircraft.cfg")))
+            continue;
+        GetPlaneName(path, titles, sims);
+        const int count = int(titles.size()) - 1;
+        for (int i = 0; i < count; ++i) {
+            rows.append({fixedText(titles[i], kTitleWidth), fixedText(sims.value(i), kTitleWidth), path, count >= 2,
+                         isDefaultPlane(path)});
+        }
+    }
+    return rows;
+}
+
+QString PlaneLine(const PlaneRec& row) {
+    QString line = rtrim(row.Title);
+    if (row.Linked)
+        line += QStringLiteral(" (L)");
+    if (row.IsDefault)
+        line = QStringLiteral("|> ") + line + QStringLiteral(" [DEFAULT]");
+    return line;
+}
+
+} // namespace skv

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace skv {
+
+// The order of list lines: letter case ignored, blanks and punctuation before digits, digits before
+// letters (so "|> ..." lines stand first).
+bool listLess(const QString& a, const QString& b);
+
+// A list box of the program's windows: lines kept sorted by listLess, an integer item data per line,
+// and a click that also runs when a line is selected from code, before the selecting call returns.
+class SortedList : public QListWidget {
+    Q_OBJECT
+public:
+    explicit SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent = nullptr);
+
+    // Clearing and adding raise no click.
+    void clearLines();
+    void addLine(const QString& text, int data);
+    int lineData(int row) const;
+    // The selected line's position (the current one when several are selected), -1 when none.
+    int listIndex() const;
+    // The item data of the line at listIndex(); fails when no line is selected.
+    int selectedData() const;
+    // Makes the line the only selected one and raises one click.
+    void selectLine(int row);
+
+    // Free text the window keeps with the list.
+    QString Tag;
+
+signals:
+    void lineClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool quiet_ = false;
+};
+
+} // namespace skv

@@ -1,0 +1,123 @@
+#include "app/Shared.h"
+#include "organiser/Planes.h"
+#include "platform/SkvError.h"
+#include "platform/Text.h"
+#include "support/FsTree.h"
+#include "support/TestEnv.h"
+
+#include <QTest>
+
+using namespace skv;
+
+namespace {
+
+QStringList lines(const QVector<PlaneRec>& rows) {
+    QStringList out;
+    for (const PlaneRec& row : rows)
+        out.append(PlaneLine(row));
+    return out;
+}
+
+} // namespace
+
+class OrganiserPlanesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void readsEveryTitleOfTheFolder();
+    void skipsConverterAndFoldersWithoutCfg();
+    void noLineIsDefaultWhileItIsUnknown();
+    void manyTitlesAndLongPathsFitWhole();
+    void lineText_data();
+    void lineText();
+    void missingFolderFails();
+};
+
+void OrganiserPlanesTest::readsEveryTitleOfTheFolder() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
+    const QVector<PlaneRec> rows = ReadCatPlanes(tree.fsPath() + "AIRCRAFT/");
+    // Sub-folders in listing order (b737, c182, dc3), titles in file order.
+    QCOMPARE(lines(rows), QStringList({"Boeing 737-400", "|> Cessna Skylane 182S [DEFAULT]", "Douglas DC-3 Silver (L)",
+                                       "Douglas DC-3 Classic (L)", "Douglas DC-3 Cargo (L)"}));
+    QCOMPARE(rows[2].Path, tree.fsPath() + "AIRCRAFT/dc3");
+    QCOMPARE(rows[3].Path, rows[2].Path);
+    QCOMPARE(rows[4].Path, rows[2].Path);
+    QVERIFY(rows[2].Linked && rows[4].Linked && !rows[0].Linked);
+    QCOMPARE(rows[1].Title.size(), 50);
+    QCOMPARE(rtrim(rows[1].Sim), QString("c182"));
+    QVERIFY(rows[1].IsDefault && !rows[0].IsDefault && !rows[2].IsDefault);
+}
+
+void OrganiserPlanesTest::skipsConverterAndFoldersWithoutCfg() {
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    tree.addAircraft("SKV02/FSFSCONV", {{"Converter", "x"}});
+    tree.addAircraft("SKV02/FsfsConv", {{"Look-alike", "y"}});
+    tree.createFile("SKV02/textures/readme.txt", "no aircraft here");
+    tree.createFile("SKV02/emptytitles/aircraft.cfg", "[fltsim.0]\r\ntitle=\r\nsim=z\r\n");
+    tree.createFile("SKV02/Jets.SKV");
+    QCOMPARE(lines(ReadCatPlanes(tree.path("SKV02/"))), QStringList{"Look-alike"});
+}
+
+void OrganiserPlanesTest::noLineIsDefaultWhileItIsUnknown() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    state().DefPlaneUnknown = true;
+    for (const PlaneRec& row : ReadCatPlanes(tree.fsPath() + "AIRCRAFT/"))
+        QVERIFY(!row.IsDefault);
+}
+
+void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    QList<QPair<QString, QString>> liveries;
+    for (int i = 1; i <= 12; ++i)
+        liveries.append({QStringLiteral("Livery %1").arg(i, 2, 10, QLatin1Char('0')), "sim"});
+    const QString deep = "SKV03/" + QString(120, 'd') + "/" + QString(120, 'e');
+    tree.addAircraft(deep, liveries);
+    tree.addAircraft("SKV03/long", {{QString(60, 'T'), QString(55, 's')}});
+    const QVector<PlaneRec> rows = ReadCatPlanes(tree.path("SKV03/" + QString(120, 'd') + "/"));
+    QCOMPARE(rows.size(), 12);
+    QCOMPARE(rows[11].Path, tree.path(deep));
+    QVERIFY(rows[11].Path.size() > 200);
+
+    const QVector<PlaneRec> cut = ReadCatPlanes(tree.path("SKV03/"));
+    QCOMPARE(cut.size(), 1);
+    QCOMPARE(cut[0].Title, QString(50, 'T'));
+    QCOMPARE(cut[0].Sim, QString(50, 's'));
+}
+
+void OrganiserPlanesTest::lineText_data() {
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("isDefault");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("plain") << false << false << "Piper Cub";
+    QTest::newRow("linked") << true << false << "Piper Cub (L)";
+    QTest::newRow("default") << false << true << "|> Piper Cub [DEFAULT]";
+    QTest::newRow("default, linked") << true << true << "|> Piper Cub (L) [DEFAULT]";
+}
+
+void OrganiserPlanesTest::lineText() {
+    QFETCH(bool, linked);
+    QFETCH(bool, isDefault);
+    QFETCH(QString, line);
+    QCOMPARE(PlaneLine({fixedText("Piper Cub", 50), fixedText("cub", 50), "/fs/AIRCRAFT/cub", linked, isDefault}),
+             line);
+}
+
+void OrganiserPlanesTest::missingFolderFails() {
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    QVERIFY_THROWS_EXCEPTION(SkvError, ReadCatPlanes(tree.path("SKV09/")));
+}
+
+QTEST_GUILESS_MAIN(OrganiserPlanesTest)
+#include "test_organiser_planes.moc"

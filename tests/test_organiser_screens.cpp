@@ -1,0 +1,58 @@
+#include "app/Shared.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
+#include "support/FsTree.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QTest>
+
+using namespace skv;
+
+// Renders the main window to PNG files in SKV_SCREENSHOT_DIR (default: "screenshots" here).
+class OrganiserScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowWithTwoCategories();
+};
+
+void OrganiserScreensTest::mainWindowWithTwoCategories() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    tree.addAircraft("AIRCRAFT/cub", {{"Piper J-3 Cub", "cub"}});
+    state().FsPath = tree.fsPath();
+    state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
+    IniCat();
+    const int warbirds = AddCat("Warbirds");
+    CreateCatFolder(warbirds);
+    tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire Mk IX", "spit"}});
+    tree.addAircraft("SKV02/p51", {{"North American P-51D Mustang", "p51"}, {"P-51D Mustang Red Tail", "p51"}});
+    tree.addAircraft("SKV02/corsair", {{"Vought F4U Corsair", "f4u"}});
+    AddCat("Helicopters");
+    CreateCatFolder(3);
+
+    SetMainColor();
+    for (int side : {kLeft, kRight}) {
+        GetCatList(side);
+        SelectCatLine(side, 0);
+    }
+    SelectCatLine(kRight, 2);
+    MainForm& form = mainForm();
+    QCOMPARE(form.CatLst[kRight]->item(2)->text(), QString("Warbirds"));
+    ShowMainForm();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    const QString folder = qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
+                                                                           : QStringLiteral("screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    const QImage shot = form.grab().toImage();
+    QCOMPARE(shot.size(), QSize(604, 515));
+    QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));
+    discardMainForm();
+}
+
+QTEST_MAIN(OrganiserScreensTest)
+#include "test_organiser_screens.moc"
