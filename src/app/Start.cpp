@@ -1,8 +1,167 @@
 #include "Start.h"
 
-namespace skv {
+#include "Log.h"
+#include "Settings.h"
+#include "Shared.h"
+#include "Splash.h"
+#include "WindowUi.h"
+#include "flightsim/DefPlane.h"
+#include "organiser/CatFile.h"
+#include "organiser/Organiser.h"
+#include "platform/Ending.h"
+#include "platform/SkvError.h"
 
-void Main() {}
-void Start() {}
+namespace skv {
+namespace {
+
+constexpr int kLastStep = 19;
+
+QString errorLine(const QString& tag, const SkvError& error) {
+    return tag + error.text() + QStringLiteral(" (") + QString::number(error.number()) + QLatin1Char(')');
+}
+
+// After a side's selection comes the next side's first step, or the last step after side 1.
+int NextSide(int& side) {
+    if (side == kLeft) {
+        side = kRight;
+        return 14;
+    }
+    return kLastStep;
+}
+
+// Runs one step of Start and gives the number of the step that comes next.
+int StartStep(int step, int& side) {
+    switch (step) {
+    case 1:
+        WriteLog(QStringLiteral("START_START"));
+        return 2;
+    case 2:
+        GetIniSKV();
+        return 3;
+    case 3:
+        WriteLog(QStringLiteral("GETINISKV_DONE"));
+        return 4;
+    case 4:
+        return fso().FileExists(CatFilePath()) ? 7 : 5;
+    case 5:
+        WriteLog(QStringLiteral("GOTOINICAT"));
+        return 6;
+    case 6:
+        IniCat();
+        return 7;
+    case 7:
+        WriteLog(QStringLiteral("GOTODEFPLANE"));
+        return 8;
+    case 8:
+        GetDefPlane();
+        return 9;
+    case 9:
+        WriteLog(QStringLiteral("GETDEFPLANE_DONE"));
+        return 10;
+    case 10:
+        WriteLog(QStringLiteral("GOTOSetMainColor"));
+        return 11;
+    case 11:
+        SetMainColor();
+        return 12;
+    case 12:
+        WriteLog(QStringLiteral("SetMainColor_DONE"));
+        return 13;
+    case 13:
+        side = kLeft;
+        return 14;
+    case 14:
+        WriteLog(QStringLiteral("GetCatList") + QString::number(side));
+        return 15;
+    case 15:
+        GetCatList(side);
+        return 16;
+    case 16:
+        WriteLog(QStringLiteral("CatLst_SetListIndex") + QString::number(side));
+        return 17;
+    case 17:
+        return CatLstCount(side) > 0 ? 18 : NextSide(side);
+    case 18:
+        SelectCatLine(side, 0);
+        return NextSide(side);
+    default:
+        WriteLog(QStringLiteral("START_DONE"));
+        return kLastStep + 1;
+    }
+}
+
+// Retry goes on with the step after the failed one.
+int StepAfterFailed(int step, int& side) {
+    // The category file may well exist: never write the first category over it.
+    if (step == 4)
+        return 7;
+    if (step == 18)
+        return NextSide(side);
+    return step + 1;
+}
+
+// Returns on Retry. An error of its own (a log line that cannot be written) goes to Start's caller.
+void StartErr(const SkvError& error) {
+    WriteLog(errorLine(QStringLiteral("STARTERR_"), error));
+    const StandardAnswer answer =
+        ShowStandardBox(QStringLiteral("StartErr : ") + error.text(), StandardButtons::RetryCancel, true);
+    if (answer == StandardAnswer::Retry) {
+        WriteLog(QStringLiteral("USERSAYS_RETRY"));
+        return;
+    }
+    WriteLog(QStringLiteral("USERSAYS_CANCEL"));
+    EndProgram(1);
+}
+
+void MainSteps() {
+    frmSplash::Get().show();
+    frmSplash::Get().repaint();
+    SetBusyPointer();
+    // The one shared file-system object; one made before Main (a test's, with its fault hooks) is kept.
+    if (!state().FsoObject)
+        state().FsoObject = std::make_unique<Fso>();
+    if (fso().FileExists(LogPath()))
+        fso().DeleteFile(LogPath());
+    WriteLog(QStringLiteral("MAIN_START"));
+    Start();
+    SetDefaultPointer();
+    frmSplash::Unload();
+    ShowMainForm();
+    WriteLog(QStringLiteral("MAIN_DONE"));
+}
+
+void MainErr(const SkvError& error) {
+    try {
+        WriteLog(errorLine(QStringLiteral("MainErr_"), error));
+    } catch (const SkvError& unreported) {
+        // Nobody is left to pass it to: the platform's own report.
+        ReportAndEnd(unreported.text());
+    }
+    ReportAndEnd(QStringLiteral("MainErr : ") + error.text());
+}
+
+} // namespace
+
+void Main() {
+    static WindowUi windows;
+    setUi(&windows);
+    try {
+        MainSteps();
+    } catch (const SkvError& error) {
+        MainErr(error);
+    }
+}
+
+void Start() {
+    int side = kLeft;
+    for (int step = 1; step <= kLastStep;) {
+        try {
+            step = StartStep(step, side);
+        } catch (const SkvError& error) {
+            StartErr(error);
+            step = StepAfterFailed(step, side);
+        }
+    }
+}
 
 } // namespace skv

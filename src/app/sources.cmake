@@ -7,4 +7,11 @@ list(APPEND SKV_GUI_SOURCES
     app/SkvApplication.cpp app/SkvApplication.h
     app/Start.cpp app/Start.h
     app/Look.cpp app/Look.h
+    app/Controls.cpp app/Controls.h
+    app/Artwork.cpp app/Artwork.h
+    app/Settings.cpp app/Settings.h
+    app/Fs2kPathDlg.cpp app/Fs2kPathDlg.h
+    app/MsgDialog.cpp app/MsgDialog.h
+    app/Splash.cpp app/Splash.h
+    app/WindowUi.cpp app/WindowUi.h
 )

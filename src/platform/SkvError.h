@@ -23,6 +23,7 @@ private:
 // Error numbers the program raises.
 namespace err {
 constexpr int InvalidCall = 5;
+constexpr int Overflow = 6;
 constexpr int SubscriptOutOfRange = 9;
 constexpr int FileNotFound = 53;
 constexpr int FileAlreadyExists = 58;

@@ -15,6 +15,8 @@ ChildResult runInChild(const std::function<void()>& body, const QStringList& ret
         return {};
     const pid_t pid = fork();
     if (pid == 0) {
+        // A child that hangs (a modal window nobody answers) fails its test instead of stalling the suite.
+        ::alarm(120);
         ::close(fds[0]);
         const int out = fds[1];
         auto answers = std::make_shared<QStringList>(retryCancelAnswers);

@@ -1,0 +1,168 @@
+#include "MsgDialog.h"
+
+#include "Artwork.h"
+#include "Controls.h"
+#include "Look.h"
+#include "Shared.h"
+#include "platform/ProgramInfo.h"
+#include "platform/SkvError.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace skv {
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+
+QLabel* addIconPlace(QWidget* parent) {
+    auto* place = new QLabel(parent);
+    place->setAutoFillBackground(true);
+    QPalette black = place->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    place->setPalette(black);
+    place->setAlignment(Qt::AlignCenter);
+    return place;
+}
+
+} // namespace
+
+int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) {
+    if (icon < 0 || icon >= 4)
+        throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+    if (buttons != 0 && buttons != 1 && buttons != 4)
+        throw SkvError(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
+
+    const std::unique_ptr<MsgDialog> dialog(new MsgDialog);
+    dialog->Form_Load();
+    dialog->lblTitle->setText(title);
+    dialog->lblPrompt->setText(prompt);
+    dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
+    dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
+    dialog->SetButtons(buttons);
+    dialog->DlgBtn[0]->setFocus();
+    dialog->exec();
+    return dialog->Tag.toInt();
+}
+
+MsgDialog::MsgDialog()
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(artwork::dialogBackground({476, 172})) {
+    setWindowTitle(program::title());
+    setFixedSize(twips(7140), twips(2580));
+
+    // Button 0 first: it leads the tab order and has the focus when the box opens.
+    for (int index = 0; index < 3; ++index) {
+        auto* button = new QPushButton(QStringLiteral(" "), this);
+        button->setFont(sansFont(8.25));
+        button->setAutoDefault(false);
+        button->setVisible(index == 0);
+        connect(button, &QPushButton::clicked, this, [this, index] { DlgBtn_Click(index); });
+        DlgBtn[index] = button;
+    }
+    placeTwips(DlgBtn[0], 5820, 2010, 960, 315);
+    placeTwips(DlgBtn[1], 4815, 2010, 960, 315);
+    placeTwips(DlgBtn[2], 3795, 2010, 960, 315);
+    setTabOrder(DlgBtn[0], DlgBtn[1]);
+    setTabOrder(DlgBtn[1], DlgBtn[2]);
+
+    const QFont bold = sansFont(8.25, true);
+    lblTitle = addLabel(this, bold, kRed, Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(lblTitle, 990, 360, 5775, 270);
+    lblPrompt = addLabel(this, bold, state().MainColor, Qt::AlignHCenter | Qt::AlignTop);
+    lblPrompt->setWordWrap(true);
+    placeTwips(lblPrompt, 1020, 615, 5760, 1140);
+
+    IconPct[1] = addIconPlace(this);
+    placeTwips(IconPct[1], 480, 450, 480, 480);
+    IconPct[0] = addIconPlace(this);
+    placeTwips(IconPct[0], 480, 1170, 480, 480);
+    IconPct[0]->hide();
+
+    for (int icon = 0; icon < 4; ++icon)
+        IconBase[icon] = artwork::messageIcon(icon);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(400);
+    connect(Timer1, &QTimer::timeout, this, &MsgDialog::Timer1_Timer);
+
+    centreOnScreen(this);
+}
+
+void MsgDialog::Form_Load() {
+    setTextColor(lblPrompt, state().MainColor);
+    Timer1->start();
+}
+
+void MsgDialog::SetButtons(int buttons) {
+    switch (buttons) {
+    case 0:
+        DlgBtn[0]->setText(QStringLiteral("Ok"));
+        DlgBtn[0]->setProperty("Tag", QStringLiteral("1"));
+        DlgBtn[0]->setDefault(true);
+        closeAnswer_ = QStringLiteral("1");
+        break;
+    case 1:
+        DlgBtn[0]->setText(QStringLiteral("Cancel"));
+        DlgBtn[0]->setProperty("Tag", QStringLiteral("2"));
+        DlgBtn[1]->setText(QStringLiteral("Ok"));
+        DlgBtn[1]->setProperty("Tag", QStringLiteral("1"));
+        DlgBtn[1]->show();
+        DlgBtn[1]->setDefault(true);
+        cancelButton_ = DlgBtn[0];
+        closeAnswer_ = QStringLiteral("2");
+        break;
+    case 4:
+        DlgBtn[0]->setText(QStringLiteral("&No"));
+        DlgBtn[0]->setProperty("Tag", QStringLiteral("7"));
+        DlgBtn[1]->setText(QStringLiteral("&Yes"));
+        DlgBtn[1]->setProperty("Tag", QStringLiteral("6"));
+        DlgBtn[1]->show();
+        closeAnswer_ = QStringLiteral("7");
+        break;
+    }
+}
+
+void MsgDialog::DlgBtn_Click(int index) {
+    Tag = DlgBtn[index]->property("Tag").toString();
+    hide();
+}
+
+void MsgDialog::Timer1_Timer() {
+    for (QLabel* place : {IconPct[0], IconPct[1]})
+        place->setVisible(place->isHidden());
+}
+
+void MsgDialog::reject() {
+    Tag = closeAnswer_;
+    hide();
+}
+
+void MsgDialog::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void MsgDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!pressFocusedButton(this))
+            for (QPushButton* button : DlgBtn)
+                if (button->isDefault() && !button->isHidden())
+                    button->click();
+        return;
+    case Qt::Key_Escape:
+        // Only a set with a cancel button answers Escape.
+        if (cancelButton_)
+            cancelButton_->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+} // namespace skv

@@ -1,0 +1,123 @@
+#include "Splash.h"
+
+#include "Artwork.h"
+#include "Controls.h"
+#include "Look.h"
+#include "Shared.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+
+namespace skv {
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kCyan = 0xFFFF00;
+constexpr quint32 kBrown = 0x004080;
+
+QPointer<frmSplash>& loaded() {
+    static QPointer<frmSplash> splash;
+    return splash;
+}
+
+} // namespace
+
+frmSplash& frmSplash::Get() {
+    if (!loaded()) {
+        auto* splash = new frmSplash;
+        loaded() = splash;
+        splash->Form_Load();
+    }
+    return *loaded();
+}
+
+bool frmSplash::IsLoaded() {
+    return !loaded().isNull();
+}
+
+void frmSplash::Unload() {
+    frmSplash* splash = loaded();
+    if (!splash)
+        return;
+    loaded() = nullptr;
+    splash->hide();
+    // Unloading may come from the splash's own key handler.
+    splash->deleteLater();
+}
+
+frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), background_(artwork::splashPanel()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(program::title());
+    setFixedSize(twips(6840), twips(3840));
+    setFocusPolicy(Qt::StrongFocus);
+
+    Image1 = new QLabel(this);
+    Image1->setPixmap(artwork::programIcon());
+    placeTwips(Image1, 705, 420, 480, 480);
+
+    lblTitle = addLabel(this, sansFont(18, true), kRed, Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(lblTitle, 1350, 315, 4905, 480);
+
+    const QFont regular = sansFont(8.25);
+    lblDescription = addLabel(this, regular, kCyan, Qt::AlignHCenter | Qt::AlignTop);
+    lblDescription->setWordWrap(true);
+    placeTwips(lblDescription, 360, 915, 6165, 1005);
+
+    lblDisclaimer = addLabel(this, regular, kCyan, Qt::AlignHCenter | Qt::AlignTop);
+    lblDisclaimer->setWordWrap(true);
+    placeTwips(lblDisclaimer, 360, 1920, 6180, 885);
+
+    lblVersion = addLabel(this, sansFont(9, true), kBrown, Qt::AlignHCenter | Qt::AlignTop);
+    lblVersion->setWordWrap(true);
+    placeTwips(lblVersion, 405, 3210, 1905, 225);
+
+    Picture1 = new QLabel(this);
+    Picture1->setAutoFillBackground(true);
+    QPalette black = Picture1->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    Picture1->setPalette(black);
+    placeTwips(Picture1, 2513, 3060, 1815, 555);
+
+    Image3 = new QLabel(Picture1);
+    Image3->setPixmap(artwork::logo());
+    Image3->setGeometry(twips(-45), 0, twips(1830), twips(510));
+
+    centreOnScreen(this);
+}
+
+void frmSplash::Form_Load() {
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(program::versionMajor())
+                            .arg(program::versionMinor())
+                            .arg(program::versionRevision()));
+    lblTitle->setText(program::title().toUpper());
+
+    QString& msgText = state().MsgText;
+    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
+              QStringLiteral("The easy way to sort all your aircraft.");
+    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
+    lblDescription->setText(msgText);
+
+    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
+              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
+    lblDisclaimer->setText(msgText);
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+// Form_KeyPress: any key that yields a character takes the splash away.
+void frmSplash::keyPressEvent(QKeyEvent* event) {
+    if (event->text().isEmpty()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Unload();
+}
+
+} // namespace skv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class QLabel;
+
+namespace skv {
+
+// The borderless window that stands on the screen while the program starts. Its description and
+// notice labels later carry the start-up progress texts.
+class frmSplash : public QWidget {
+    Q_OBJECT
+public:
+    // The splash. Touching a splash that is not loaded loads it, hidden.
+    static frmSplash& Get();
+    static bool IsLoaded();
+    // Destroys the splash and its texts; a splash that is not loaded stays unloaded.
+    static void Unload();
+
+    QLabel* Image1 = nullptr;
+    QLabel* lblTitle = nullptr;
+    QLabel* lblDescription = nullptr;
+    QLabel* lblDisclaimer = nullptr;
+    QLabel* lblVersion = nullptr;
+    QLabel* Picture1 = nullptr;
+    QLabel* Image3 = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    frmSplash();
+    void Form_Load();
+
+    QPixmap background_;
+};
+
+} // namespace skv

@@ -1,0 +1,266 @@
+#include "app/Artwork.h"
+#include "app/Fs2kPathDlg.h"
+#include "app/Look.h"
+#include "app/MsgDialog.h"
+#include "app/Shared.h"
+#include "platform/SkvError.h"
+#include "platform/Text.h"
+#include "support/TestEnv.h"
+#include "test_app_modal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace skv;
+using test::ModalScript;
+
+namespace {
+
+MsgDialog* msgDialog(QWidget* window) {
+    return qobject_cast<MsgDialog*>(window);
+}
+
+QColor textColor(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
+
+// Presses a key where the user's key would go: the widget that has the focus.
+void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, key, modifiers);
+}
+
+} // namespace
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void buttonSets_data();
+    void buttonSets();
+    void answers_data();
+    void answers();
+    void iconAlternatesAndStartsUpperInEveryBox();
+    void promptTakesMainColorWhenTheBoxLoads();
+    void iconWithoutPictureIsAnError();
+    void folderDialogLayout();
+    void folderDialogEnterPressesOnlyAFocusedButton();
+};
+
+void DialogsTest::buttonSets_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("0 Ok") << 0 << "Ok" << QString();
+    QTest::newRow("1 Ok and Cancel") << 1 << "Cancel"
+                                     << "Ok";
+    QTest::newRow("4 Yes and No") << 4 << "&No"
+                                  << "&Yes";
+}
+
+void DialogsTest::buttonSets() {
+    QFETCH(int, set);
+    QFETCH(QString, right);
+    QFETCH(QString, left);
+    test::TestEnv env;
+    QString seen;
+    ModalScript script({[&](QWidget* window) {
+        MsgDialog* box = msgDialog(window);
+        if (!box)
+            return;
+        QVERIFY(box->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(box->size(), QSize(476, 172));
+        QCOMPARE(box->DlgBtn[0]->text(), right);
+        QCOMPARE(box->DlgBtn[1]->isVisible(), !left.isEmpty());
+        if (!left.isEmpty()) {
+            QCOMPARE(box->DlgBtn[1]->text(), left);
+            QVERIFY(box->DlgBtn[1]->x() < box->DlgBtn[0]->x());
+        }
+        QVERIFY(!box->DlgBtn[2]->isVisible());
+        QCOMPARE(box->focusWidget(), box->DlgBtn[0]);
+        seen = box->lblTitle->text();
+        box->DlgBtn[0]->click();
+    }});
+    MsgDialog::ShowMsg("Skyvault - WARNING", "prompt", 1, set);
+    QVERIFY(script.finished());
+    QCOMPARE(seen, QString("Skyvault - WARNING"));
+}
+
+void DialogsTest::answers_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<int>("result");
+    QTest::newRow("set 0, Enter") << 0 << "enter" << false << 1;
+    QTest::newRow("set 0, Escape does nothing") << 0 << "escape" << true << 1;
+    QTest::newRow("set 0, platform close") << 0 << "close" << false << 1;
+    QTest::newRow("set 1, click Ok") << 1 << "click left" << false << 1;
+    QTest::newRow("set 1, Enter on Cancel") << 1 << "enter" << false << 2;
+    QTest::newRow("set 1, Escape") << 1 << "escape" << false << 2;
+    QTest::newRow("set 1, platform close") << 1 << "close" << false << 2;
+    QTest::newRow("set 1, Tab to Ok, Enter") << 1 << "tab enter" << false << 1;
+    QTest::newRow("set 4, Alt+Y") << 4 << "alt y" << false << 6;
+    QTest::newRow("set 4, Alt+N") << 4 << "alt n" << false << 7;
+    QTest::newRow("set 4, Enter on No") << 4 << "enter" << false << 7;
+    QTest::newRow("set 4, Escape does nothing") << 4 << "escape" << true << 7;
+    QTest::newRow("set 4, platform close") << 4 << "close" << false << 7;
+}
+
+void DialogsTest::answers() {
+    QFETCH(int, set);
+    QFETCH(QString, action);
+    QFETCH(bool, staysOpen);
+    QFETCH(int, result);
+    test::TestEnv env;
+    bool stayed = false;
+    ModalScript script({[&](QWidget* window) {
+        MsgDialog* box = msgDialog(window);
+        if (!box)
+            return;
+        if (action == "enter")
+            pressKey(box, Qt::Key_Return);
+        else if (action == "escape")
+            pressKey(box, Qt::Key_Escape);
+        else if (action == "close")
+            box->close();
+        else if (action == "click left")
+            QTest::mouseClick(box->DlgBtn[1], Qt::LeftButton);
+        else if (action == "tab enter") {
+            pressKey(box, Qt::Key_Tab);
+            pressKey(box, Qt::Key_Enter);
+        } else if (action == "alt y")
+            pressKey(box, Qt::Key_Y, Qt::AltModifier);
+        else if (action == "alt n")
+            pressKey(box, Qt::Key_N, Qt::AltModifier);
+        // An access key presses its button with a short animation.
+        stayed = !QTest::qWaitFor([box] { return !box->isVisible(); }, 400);
+        if (stayed)
+            QTest::mouseClick(box->DlgBtn[0], Qt::LeftButton);
+    }});
+    QCOMPARE(MsgDialog::ShowMsg("Skyvault - Be Careful !", "Sure?", 0, set), result);
+    QVERIFY(script.finished());
+    QCOMPARE(stayed, staysOpen);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void DialogsTest::iconAlternatesAndStartsUpperInEveryBox() {
+    test::TestEnv env;
+    const QImage warning = artwork::messageIcon(2).toImage();
+    auto watchOneBox = [&](bool waitForMoves) {
+        return [=](QWidget* window) {
+            MsgDialog* box = msgDialog(window);
+            if (!box)
+                return;
+            QLabel* upper = box->IconPct[1];
+            QLabel* lower = box->IconPct[0];
+            QVERIFY(upper->isVisible() && !lower->isVisible());
+            QCOMPARE(upper->pixmap().toImage(), warning);
+            QCOMPARE(lower->pixmap().toImage(), warning);
+            QCOMPARE(box->Timer1->interval(), 400);
+            QVERIFY(box->Timer1->isActive());
+            if (waitForMoves) {
+                QElapsedTimer clock;
+                clock.start();
+                QTRY_VERIFY_WITH_TIMEOUT(lower->isVisible() && !upper->isVisible(), 2000);
+                QVERIFY(clock.elapsed() >= 300);
+                QTRY_VERIFY_WITH_TIMEOUT(upper->isVisible() && !lower->isVisible(), 2000);
+            }
+            box->DlgBtn[0]->click();
+        };
+    };
+    ModalScript script({watchOneBox(true), watchOneBox(false)});
+    QCOMPARE(MsgDialog::ShowMsg("Skyvault - WARNING", "first", 2, 0), 1);
+    // The next box starts again in the upper place, whatever place the last one ended in.
+    QCOMPARE(MsgDialog::ShowMsg("Skyvault - WARNING", "second", 2, 0), 1);
+    QVERIFY(script.finished());
+}
+
+void DialogsTest::promptTakesMainColorWhenTheBoxLoads() {
+    test::TestEnv env;
+    const QString prompt =
+        CRLF + "\"/no/where/\" doesn't exists !" + CRLF + CRLF + "Please select the right drive path";
+    QList<QColor> promptColors;
+    auto look = [&](QWidget* window) {
+        MsgDialog* box = msgDialog(window);
+        if (!box)
+            return;
+        QCOMPARE(box->lblPrompt->text(), prompt);
+        QVERIFY(box->lblPrompt->wordWrap());
+        QCOMPARE(textColor(box->lblTitle), QColor(255, 0, 0));
+        promptColors.append(textColor(box->lblPrompt));
+        state().MainColor = 0x00FF00;
+        box->DlgBtn[0]->click();
+    };
+    ModalScript script({look, look});
+    state().MainColor = 0x0000FF;
+    MsgDialog::ShowMsg("Skyvault - Be Careful !", prompt, 3, 0);
+    MsgDialog::ShowMsg("Skyvault - Be Careful !", prompt, 3, 0);
+    QCOMPARE(promptColors, (QList<QColor>{QColor(255, 0, 0), QColor(0, 255, 0)}));
+}
+
+void DialogsTest::iconWithoutPictureIsAnError() {
+    test::TestEnv env;
+    QVERIFY_THROWS_EXCEPTION(SkvError, MsgDialog::ShowMsg("Skyvault", "x", 4, 0));
+    QVERIFY_THROWS_EXCEPTION(SkvError, MsgDialog::ShowMsg("Skyvault", "x", -1, 0));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void DialogsTest::folderDialogLayout() {
+    test::TestEnv env;
+    Fs2kPathDlg& dialog = Fs2kPathDlg::Get();
+    QVERIFY(dialog.windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(dialog.size(), QSize(477, 173));
+    const QList<QPair<QWidget*, QRect>> places = {
+        {dialog.lblTitle, twipsRect(405, 375, 6345, 255)},      {dialog.Label1, twipsRect(525, 765, 6105, 240)},
+        {dialog.Shape1, twipsRect(435, 1080, 6285, 495)},       {dialog.PathTxt, twipsRect(570, 1230, 4515, 270)},
+        {dialog.PathCmd, twipsRect(5145, 1140, 1515, 390)},     {dialog.OKButton, twipsRect(4095, 1995, 1215, 375)},
+        {dialog.CancelButton, twipsRect(5445, 1995, 1215, 375)}};
+    for (const auto& [control, place] : places)
+        QCOMPARE(control->geometry(), place);
+
+    QCOMPARE(dialog.lblTitle->text(), QString("Skyvault - START-UP PROCEDURE."));
+    QCOMPARE(dialog.Label1->text(), QString("Enter the path for FS2000:"));
+    QCOMPARE(textColor(dialog.lblTitle), QColor(255, 0, 0));
+    QCOMPARE(textColor(dialog.Label1), QColor(0, 255, 255));
+    QCOMPARE(dialog.PathTxt->palette().color(QPalette::Base), QColor(0, 255, 255));
+    QCOMPARE(dialog.PathTxt->text(),
+             QDir::toNativeSeparators(QDir::homePath() + "/.wine/drive_c/Program Files/Microsoft Games/FS2000/"));
+    QCOMPARE(dialog.PathCmd->text(), QString("Select Path >>>"));
+
+    QCOMPARE(dialog.PathTxt->nextInFocusChain(), dialog.OKButton);
+    QCOMPARE(dialog.OKButton->nextInFocusChain(), dialog.PathCmd);
+    QCOMPARE(dialog.PathCmd->nextInFocusChain(), dialog.CancelButton);
+    for (QPushButton* button : {dialog.OKButton, dialog.PathCmd, dialog.CancelButton})
+        QVERIFY(!button->isDefault() && !button->autoDefault());
+    QCOMPARE(QStringList(env.logTags()), QStringList{"Fs2KPathDlg_LOADED"});
+}
+
+void DialogsTest::folderDialogEnterPressesOnlyAFocusedButton() {
+    test::TestEnv env;
+    Fs2kPathDlg& dialog = Fs2kPathDlg::Get();
+    bool openAfterEnterInText = false;
+    ModalScript script({[&](QWidget* window) {
+        if (window != &dialog)
+            return;
+        QCOMPARE(dialog.focusWidget(), dialog.PathTxt);
+        dialog.PathTxt->clear();
+        QTest::keyClicks(dialog.PathTxt, "/typed/by/hand");
+        pressKey(&dialog, Qt::Key_Return);
+        openAfterEnterInText = dialog.isVisible();
+        pressKey(&dialog, Qt::Key_Tab);
+        QCOMPARE(dialog.focusWidget(), dialog.OKButton);
+        pressKey(&dialog, Qt::Key_Return);
+    }});
+    dialog.exec();
+    QVERIFY(script.finished());
+    QVERIFY(openAfterEnterInText);
+    QVERIFY(dialog.isHidden());
+    QCOMPARE(dialog.Tag, QString("/typed/by/hand"));
+    QVERIFY(env.logTags().contains("Fs2KPathDlg_OKButtonPressed"));
+}
+
+QTEST_MAIN(DialogsTest)
+#include "test_app_dialogs.moc"

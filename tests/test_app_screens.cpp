@@ -1,0 +1,125 @@
+// Renders the start-up windows to PNG files, for people to look at what the user sees.
+// The folder is named by SKV_SCREENSHOT_DIR (default: "screenshots" in the current folder).
+
+#include "app/Fs2kPathDlg.h"
+#include "app/MsgDialog.h"
+#include "app/Splash.h"
+#include "app/WindowUi.h"
+#include "platform/Text.h"
+#include "support/TestEnv.h"
+#include "test_app_modal.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QTest>
+
+using namespace skv;
+
+namespace {
+
+QString screenshotFolder() {
+    const QString named = qEnvironmentVariable("SKV_SCREENSHOT_DIR");
+    return named.isEmpty() ? QDir::current().filePath("screenshots") : named;
+}
+
+void save(QWidget* window, const QString& name) {
+    QDir().mkpath(screenshotFolder());
+    const QString path = QDir(screenshotFolder()).filePath(name + ".png");
+    QVERIFY2(window->grab().save(path), qPrintable(path));
+}
+
+// Every caption of the window fits inside its label.
+void verifyTextsFit(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect needed =
+            QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QString("%1: %2x%3 needed, %4x%5 given")
+                                .arg(label->text().left(40))
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+    }
+}
+
+} // namespace
+
+class ScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splash();
+    void folderDialog();
+    void messageBoxes_data();
+    void messageBoxes();
+};
+
+void ScreensTest::splash() {
+    test::TestEnv env;
+    frmSplash& splash = frmSplash::Get();
+    splash.show();
+    verifyTextsFit(&splash);
+    save(&splash, "splash");
+
+    WindowUi windows;
+    windows.setSplashDescription("Looking for the default flight in" + CRLF + "FLIGHTS" + CRLF + "OTHER");
+    windows.setSplashDescriptionBold();
+    windows.setSplashDisclaimer("Please wait...");
+    windows.setSplashDisclaimerBold();
+    verifyTextsFit(&splash);
+    save(&splash, "splash_progress");
+    frmSplash::Unload();
+}
+
+void ScreensTest::folderDialog() {
+    test::TestEnv env;
+    Fs2kPathDlg& dialog = Fs2kPathDlg::Get();
+    dialog.show();
+    verifyTextsFit(&dialog);
+    save(&dialog, "folder_dialog");
+    dialog.hide();
+}
+
+void ScreensTest::messageBoxes_data() {
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("question") << 0 << 4 << "Skyvault - Be Careful !"
+                              << CRLF + "The default aircraft could not be found at the last start." + CRLF + CRLF +
+                                     "Search the FS2000 folder for the default flight now?";
+    QTest::newRow("information") << 1 << 0 << "Skyvault - Carefull !"
+                                 << CRLF + "The default flight was written into fs2000.cfg." + CRLF +
+                                        "A copy of the old file is kept as fs2000.cfb.";
+    QTest::newRow("warning") << 2 << 1 << "Skyvault - WARNING"
+                             << CRLF + "This aircraft is FS2000's default aircraft." + CRLF + CRLF +
+                                    "It has to stay in the FS active category.";
+    QTest::newRow("error") << 3 << 0 << "Skyvault - BE Be Careful !!!"
+                           << CRLF + "\"" + QDir::toNativeSeparators(QDir::homePath()) +
+                                  "/.wine/drive_c/Program Files/Microsoft Games/FS2000/\" doesn't exists !" + CRLF +
+                                  CRLF + "Please select the right drive path for FS2000 !";
+}
+
+void ScreensTest::messageBoxes() {
+    QFETCH(int, icon);
+    QFETCH(int, set);
+    QFETCH(QString, title);
+    QFETCH(QString, prompt);
+    test::TestEnv env;
+    test::ModalScript script({[&](QWidget* window) {
+        auto* box = qobject_cast<MsgDialog*>(window);
+        if (!box)
+            return;
+        verifyTextsFit(box);
+        save(box, QString("message_%1").arg(QTest::currentDataTag()));
+        box->close();
+    }});
+    MsgDialog::ShowMsg(title, prompt, icon, set);
+    QVERIFY(script.finished());
+}
+
+QTEST_MAIN(ScreensTest)
+#include "test_app_screens.moc"

@@ -1,0 +1,290 @@
+#include "app/Fs2kPathDlg.h"
+#include "app/MsgDialog.h"
+#include "app/Shared.h"
+#include "app/Splash.h"
+#include "app/Start.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
+#include "support/FsTree.h"
+#include "support/TestEnv.h"
+#include "test_app_modal.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace skv;
+using test::ModalScript;
+using test::Notes;
+
+Q_DECLARE_METATYPE(Fso::Op)
+
+namespace {
+
+// Start's own lines of a run with the category file present, in order.
+const QStringList kStartTags = {"START_START",      "GETINISKV_DONE",       "GOTODEFPLANE", "GETDEFPLANE_DONE",
+                                "GOTOSetMainColor", "SetMainColor_DONE",    "GetCatList0",  "CatLst_SetListIndex0",
+                                "GetCatList1",      "CatLst_SetListIndex1", "START_DONE"};
+
+void writeOldLog(const test::TestEnv& env) {
+    QFile log(env.logPath());
+    if (log.open(QIODevice::WriteOnly))
+        log.write("01/01/2001 10:00:00 - LINE OF AN EARLIER RUN\r\n");
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Types a folder into the folder dialog and presses OK, noting the text it found there first.
+ModalScript::Step answerFolder(const Notes& notes, const QString& folder) {
+    return [notes, folder](QWidget* window) {
+        auto* dialog = qobject_cast<Fs2kPathDlg*>(window);
+        if (!dialog)
+            return;
+        notes.add("asked, text " + dialog->PathTxt->text());
+        dialog->PathTxt->selectAll();
+        QTest::keyClicks(dialog->PathTxt, folder);
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    };
+}
+
+// Notes the message and presses Enter on its Ok button.
+ModalScript::Step readMessage(const Notes& notes) {
+    return [notes](QWidget* window) {
+        auto* box = qobject_cast<MsgDialog*>(window);
+        if (!box)
+            return;
+        notes.add("message " + box->lblTitle->text() + " | " + box->lblPrompt->text() + " | " + box->DlgBtn[0]->text() +
+                  (box->DlgBtn[1]->isVisible() ? " +" : ""));
+        QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+    };
+}
+
+} // namespace
+
+class StartTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartAsksUntilTheFolderHoldsFs2000();
+    void laterStartTrustsTheStoredFolder();
+    void startErrorOffersRetryAndCancel_data();
+    void startErrorOffersRetryAndCancel();
+    void mainErrorEndsTheProgram_data();
+    void mainErrorEndsTheProgram();
+};
+
+void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    test::FsTree empty;
+    const QString missing = tree.path("NoSuchFolder");
+    const QString right = tree.fsPath().chopped(1); // typed without its final '/'
+    writeOldLog(env);
+    const Notes notes(env.programFolder() + "/notes");
+
+    const test::ChildResult result = test::runGuarded([&] {
+        test::ShowRecorder shows(notes);
+        auto splashOnDialog = [&](QWidget* window) {
+            notes.add(QString("splash loaded %1, shown %2, busy pointer %3")
+                          .arg(frmSplash::IsLoaded())
+                          .arg(frmSplash::IsLoaded() && frmSplash::Get().isVisible())
+                          .arg(QGuiApplication::overrideCursor() != nullptr));
+            answerFolder(notes, missing)(window);
+        };
+        ModalScript script({splashOnDialog, readMessage(notes), answerFolder(notes, empty.fsPath()), readMessage(notes),
+                            answerFolder(notes, right)});
+        Main();
+        notes.add(QString("after Main: splash loaded %1, busy pointer %2, unexpected [%3]")
+                      .arg(frmSplash::IsLoaded())
+                      .arg(QGuiApplication::overrideCursor() != nullptr)
+                      .arg(script.unexpected.join(' ')));
+    });
+    QVERIFY(result.returned);
+    QVERIFY(result.standardBoxes.isEmpty());
+
+    const QString proposed =
+        QDir::toNativeSeparators(QDir::homePath() + "/.wine/drive_c/Program Files/Microsoft Games/FS2000/");
+    const QString title = "Skyvault - BE Be Careful !!!";
+    const QStringList seen = notes.read().filter(QRegularExpression("^(asked|message|splash|after)"));
+    QCOMPARE(seen, (QStringList{
+                       "splash loaded 1, shown 0, busy pointer 0",
+                       "asked, text " + proposed,
+                       "message " + title + " | " + CRLF + "\"" + missing + "/\" doesn't exists !" + CRLF + CRLF +
+                           "Please select the right drive path for FS2000 ! | Ok",
+                       "asked, text " + missing,
+                       "message " + title + " | FS2000 is NOT in " + CRLF + CRLF + empty.fsPath() + CRLF + CRLF +
+                           "Please select the right drive path for FS2000 ! | Ok",
+                       "asked, text " + empty.fsPath(),
+                       "after Main: splash loaded 0, busy pointer 0, unexpected []",
+                   }));
+    QVERIFY(test::inOrder(notes.read(), {"shown skv::frmSplash", "shown skv::Fs2kPathDlg", "shown skv::MsgDialog",
+                                         "shown skv::Fs2kPathDlg", "shown skv::MsgDialog", "shown skv::Fs2kPathDlg"}));
+    QCOMPARE(notes.read().filter("shown skv::frmSplash").size(), 1);
+
+    QCOMPARE(settings::get("FSPath"), tree.fsPath());
+    const QStringList tags = env.logTags();
+    QCOMPARE(tags.value(0), QString("MAIN_START"));
+    QCOMPARE(tags.count("SetIniSKV_START"), 3);
+    QCOMPARE(tags.count("Fs2KPathDlg_LOADED"), 1);
+    QCOMPARE(tags.count("SetIniSKV_DONE"), 1);
+    QVERIFY2(test::inOrder(tags, {"MAIN_START",
+                                  "START_START",
+                                  "GetIniSKV_START",
+                                  "SetIniSKV_START",
+                                  "Fs2KPathDlg_LOADED",
+                                  "Fs2KPathDlg_OKButtonPressed",
+                                  "SetIniSKV_FsPath=" + missing + "/",
+                                  "SetIniSKV_UnknownPath:" + missing + "/",
+                                  "SetIniSKV_START",
+                                  "SetIniSKV_NotFsPath:" + empty.fsPath(),
+                                  "SetIniSKV_START",
+                                  "SetIniSKV_FsPath=" + tree.fsPath(),
+                                  "SetIniSKV_DONE",
+                                  "GetIniSKV_FsPath=" + tree.fsPath(),
+                                  "GetIniSKV_DONE",
+                                  "GETINISKV_DONE",
+                                  "GOTOINICAT",
+                                  "GOTODEFPLANE",
+                                  "GETDEFPLANE_DONE",
+                                  "GOTOSetMainColor",
+                                  "SetMainColor_DONE",
+                                  "GetCatList0",
+                                  "CatLst_SetListIndex0",
+                                  "GetCatList1",
+                                  "CatLst_SetListIndex1",
+                                  "START_DONE",
+                                  "MAIN_DONE"}),
+             qPrintable(tags.join('\n')));
+}
+
+void StartTest::laterStartTrustsTheStoredFolder() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    settings::set("FsPath", tree.fsPath());
+    test::writeCategoryFile(env.programFolder());
+    writeOldLog(env);
+    const Notes notes(env.programFolder() + "/notes");
+    const test::ChildResult result = test::runGuarded([&] {
+        test::ShowRecorder shows(notes);
+        ModalScript script({});
+        Main();
+        notes.add("unexpected [" + script.unexpected.join(' ') + "]");
+    });
+    QVERIFY(result.returned);
+    QVERIFY(result.standardBoxes.isEmpty());
+    QCOMPARE(notes.read().value(0), QString("shown skv::frmSplash"));
+    QVERIFY(notes.read().contains("unexpected []"));
+    QVERIFY(notes.read().filter("Fs2kPathDlg").isEmpty());
+
+    const QStringList tags = env.logTags();
+    QCOMPARE(tags.value(0), QString("MAIN_START"));
+    QCOMPARE(tags.last(), QString("MAIN_DONE"));
+    QVERIFY(!tags.contains("GOTOINICAT"));
+    QVERIFY(!tags.contains("SetIniSKV_START"));
+    QVERIFY2(test::inOrder(tags, kStartTags), qPrintable(tags.join('\n')));
+}
+
+void StartTest::startErrorOffersRetryAndCancel_data() {
+    QTest::addColumn<Fso::Op>("op");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QString>("missingTag");
+    // With the folder stored, Start's fifth log line is "GETINISKV_DONE" and its first file test is step 4's.
+    const QStringList retryAfterLog = {"GetIniSKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_RETRY",
+                                       "GOTODEFPLANE", "START_DONE"};
+    QTest::newRow("log line fails, Retry goes on")
+        << Fso::Op::Write << 5 << "Retry" << retryAfterLog << "GETINISKV_DONE";
+    QTest::newRow("log line fails, Cancel ends")
+        << Fso::Op::Write << 5 << "Cancel"
+        << QStringList{"GetIniSKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_CANCEL"} << "GOTODEFPLANE";
+    QTest::newRow("category file test fails, Retry skips IniCat")
+        << Fso::Op::Exists << 1 << "Retry"
+        << QStringList{"GETINISKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_RETRY", "GOTODEFPLANE",
+                       "START_DONE"}
+        << "GOTOINICAT";
+}
+
+void StartTest::startErrorOffersRetryAndCancel() {
+    QFETCH(Fso::Op, op);
+    QFETCH(int, nth);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, expected);
+    QFETCH(QString, missingTag);
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    settings::set("FsPath", tree.fsPath());
+    test::writeCategoryFile(env.programFolder());
+    const QByteArray categories = fileBytes(env.programFolder() + "/SKV.DAT");
+
+    const test::ChildResult result = test::runGuarded(
+        [&] {
+            fso().failNth(op, nth);
+            Start();
+        },
+        {answer});
+    QCOMPARE(result.standardBoxes, QStringList{"StartErr : Permission denied"});
+    QCOMPARE(result.returned, answer == "Retry");
+    const QStringList tags = env.logTags();
+    QVERIFY2(test::inOrder(tags, expected), qPrintable(tags.join('\n')));
+    QVERIFY(!tags.contains(missingTag));
+    if (answer == "Cancel") {
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(tags.last(), QString("USERSAYS_CANCEL"));
+    }
+    QCOMPARE(fileBytes(env.programFolder() + "/SKV.DAT"), categories);
+}
+
+void StartTest::mainErrorEndsTheProgram_data() {
+    QTest::addColumn<Fso::Op>("op");
+    QTest::addColumn<int>("nth");
+    QTest::addColumn<int>("writeFails");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("lastTag");
+    QTest::newRow("old log cannot be deleted") << Fso::Op::DeleteFile << 1 << 0 << "MainErr : Permission denied"
+                                               << "MainErr_Permission denied (70)";
+    QTest::newRow("no log line can be written") << Fso::Op::DeleteFile << 1 << 1 << "Permission denied"
+                                                << "LINE OF AN EARLIER RUN";
+    // Main's log test is the first file test, Start's step 4 the second; the seventh line is STARTERR_.
+    QTest::newRow("Start's handler cannot log") << Fso::Op::Exists << 2 << 7 << "MainErr : Permission denied"
+                                                << "MainErr_Permission denied (70)";
+}
+
+void StartTest::mainErrorEndsTheProgram() {
+    QFETCH(Fso::Op, op);
+    QFETCH(int, nth);
+    QFETCH(int, writeFails);
+    QFETCH(QString, box);
+    QFETCH(QString, lastTag);
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    settings::set("FsPath", tree.fsPath());
+    test::writeCategoryFile(env.programFolder());
+    writeOldLog(env);
+    const test::ChildResult result = test::runGuarded([&] {
+        fso().failNth(op, nth);
+        if (writeFails > 0)
+            fso().failNth(Fso::Op::Write, writeFails);
+        Main();
+    });
+    QVERIFY(!result.returned);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardBoxes, QStringList{box});
+    const QStringList tags = env.logTags();
+    QCOMPARE(tags.last(), lastTag);
+    QVERIFY(!tags.contains("MAIN_DONE"));
+    QVERIFY(tags.filter("USERSAYS_").isEmpty());
+}
+
+QTEST_MAIN(StartTest)
+#include "test_app_start.moc"
