@@ -3,6 +3,7 @@
 #include "app/Shared.h"
 #include "app/Splash.h"
 #include "app/Start.h"
+#include "organiser/MainForm.h"
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "support/FsTree.h"
@@ -101,6 +102,17 @@ void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
         ModalScript script({splashOnDialog, readMessage(notes), answerFolder(notes, empty.fsPath()), readMessage(notes),
                             answerFolder(notes, right)});
         Main();
+        for (int side : {0, 1}) {
+            const MainForm& form = mainForm();
+            notes.add(QString("%1: %2 / %3 / %4")
+                          .arg(side == 0 ? "left" : "right", form.CatLst[side]->item(0)->text(),
+                               form.PlanesLst[side]->item(0)->text())
+                          .arg(form.PlanesLst[side]->count()));
+        }
+        notes.add(QString("window shown %1, CatSide %2, LastSide %3")
+                      .arg(mainForm().isVisible())
+                      .arg(state().CatSide)
+                      .arg(state().LastSide));
         notes.add(QString("after Main: splash loaded %1, busy pointer %2, unexpected [%3]")
                       .arg(frmSplash::IsLoaded())
                       .arg(QGuiApplication::overrideCursor() != nullptr)
@@ -134,34 +146,48 @@ void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
     QCOMPARE(tags.count("SetIniSKV_START"), 3);
     QCOMPARE(tags.count("Fs2KPathDlg_LOADED"), 1);
     QCOMPARE(tags.count("SetIniSKV_DONE"), 1);
-    QVERIFY2(test::inOrder(tags, {"MAIN_START",
-                                  "START_START",
-                                  "GetIniSKV_START",
-                                  "SetIniSKV_START",
-                                  "Fs2KPathDlg_LOADED",
-                                  "Fs2KPathDlg_OKButtonPressed",
-                                  "SetIniSKV_FsPath=" + missing + "/",
-                                  "SetIniSKV_UnknownPath:" + missing + "/",
-                                  "SetIniSKV_START",
-                                  "SetIniSKV_NotFsPath:" + empty.fsPath(),
-                                  "SetIniSKV_START",
-                                  "SetIniSKV_FsPath=" + tree.fsPath(),
-                                  "SetIniSKV_DONE",
-                                  "GetIniSKV_FsPath=" + tree.fsPath(),
-                                  "GetIniSKV_DONE",
-                                  "GETINISKV_DONE",
-                                  "GOTOINICAT",
-                                  "GOTODEFPLANE",
-                                  "GETDEFPLANE_DONE",
-                                  "GOTOSetMainColor",
-                                  "SetMainColor_DONE",
-                                  "GetCatList0",
-                                  "CatLst_SetListIndex0",
-                                  "GetCatList1",
-                                  "CatLst_SetListIndex1",
-                                  "START_DONE",
-                                  "MAIN_DONE"}),
-             qPrintable(tags.join('\n')));
+    const QString dialogOk = "Fs2KPathDlg_OKButtonPressed";
+    QCOMPARE(tags, (QStringList{"MAIN_START",
+                                "START_START",
+                                "GetIniSKV_START",
+                                "SetIniSKV_START",
+                                "Fs2KPathDlg_LOADED",
+                                dialogOk,
+                                "SetIniSKV_FsPath=" + missing + "/",
+                                "SetIniSKV_UnknownPath:" + missing + "/",
+                                "SetIniSKV_START",
+                                dialogOk,
+                                "SetIniSKV_FsPath=" + empty.fsPath(),
+                                "SetIniSKV_NotFsPath:" + empty.fsPath(),
+                                "SetIniSKV_START",
+                                dialogOk,
+                                "SetIniSKV_FsPath=" + tree.fsPath(),
+                                "SetIniSKV_DONE",
+                                "GetIniSKV_FsPath=" + tree.fsPath(),
+                                "GetIniSKV_DONE",
+                                "GETINISKV_DONE",
+                                "GOTOINICAT",
+                                "IniCat_START",
+                                "IniCat_DONE",
+                                "GOTODEFPLANE",
+                                "GetDefPlane_START",
+                                "GetDefPlane_DEFSITUATION=" + tree.fsPath() + "FLIGHTS/OTHER/FS2000",
+                                "GetDefPlane_DefPlaneName=Cessna Skylane 182S",
+                                "GetDefPlane_DefPlanePath=" + tree.fsPath() + "AIRCRAFT/c182",
+                                "GETDEFPLANE_DONE",
+                                "GOTOSetMainColor",
+                                "SetMainColor_DONE",
+                                "GetCatList0",
+                                "CatLst_SetListIndex0",
+                                "GetCatList1",
+                                "CatLst_SetListIndex1",
+                                "START_DONE",
+                                "MAIN_DONE"}));
+
+    // The main window came up on the first category, with the default aircraft marked and first.
+    QVERIFY(notes.read().contains("window shown 1, CatSide 1, LastSide 1"));
+    QVERIFY(notes.read().contains("left: |> FS Aircraft [FS ACTIVE] / |> Cessna Skylane 182S [DEFAULT] / 5"));
+    QVERIFY(notes.read().contains("right: |> FS Aircraft [FS ACTIVE] / |> Cessna Skylane 182S [DEFAULT] / 5"));
 }
 
 void StartTest::laterStartTrustsTheStoredFolder() {
