@@ -3,6 +3,7 @@
 // Helpers of the start-up tests: a script that answers the program's modal windows, notes that a
 // child process leaves for the test, and a few fixtures.
 
+#include "support/CatFixture.h"
 #include "support/Child.h"
 
 #include <QApplication>
@@ -118,10 +119,8 @@ inline bool inOrder(const QStringList& actual, const QStringList& expected) {
 }
 
 // A category file holding "FS Aircraft", FS active: 30 characters of name, two 16-bit booleans.
-inline void writeCategoryFile(const QString& programFolder) {
-    QFile file(programFolder + QStringLiteral("/SKV.DAT"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QByteArray("FS Aircraft").leftJustified(30, ' ') + QByteArray("\xFF\xFF\x00\x00", 4));
+inline void writeCategoryFile() {
+    writeCatFile(catRecord("FS Aircraft", true, false));
 }
 
 } // namespace skv::test

@@ -195,7 +195,7 @@ void StartTest::laterStartTrustsTheStoredFolder() {
     test::FsTree tree;
     tree.makeStandard();
     settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile(env.programFolder());
+    test::writeCategoryFile();
     writeOldLog(env);
     const Notes notes(env.programFolder() + "/notes");
     const test::ChildResult result = test::runGuarded([&] {
@@ -249,7 +249,7 @@ void StartTest::startErrorOffersRetryAndCancel() {
     test::FsTree tree;
     tree.makeStandard();
     settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile(env.programFolder());
+    test::writeCategoryFile();
     const QByteArray categories = fileBytes(env.programFolder() + "/SKV.DAT");
 
     const test::ChildResult result = test::runGuarded(
@@ -295,7 +295,7 @@ void StartTest::mainErrorEndsTheProgram() {
     test::FsTree tree;
     tree.makeStandard();
     settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile(env.programFolder());
+    test::writeCategoryFile();
     writeOldLog(env);
     const test::ChildResult result = test::runGuarded([&] {
         fso().failNth(op, nth);

@@ -3,6 +3,7 @@
 #include "organiser/CatFolders.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
+#include "support/CatFixture.h"
 #include "support/Child.h"
 #include "support/FsTree.h"
 #include "support/TestEnv.h"
@@ -11,32 +12,17 @@
 #include <QTest>
 
 using namespace skv;
+using skv::test::catRecord;
+using skv::test::readCatFile;
+using skv::test::writeCatFile;
 
 namespace {
-
-QByteArray record(const QByteArray& name, bool active, bool deleted) {
-    QByteArray bytes = name.leftJustified(30, ' ', true);
-    bytes += active ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0');
-    bytes += deleted ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0');
-    return bytes;
-}
-
-void writeCatFile(const QByteArray& bytes) {
-    QFile file(CatFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readCatFile() {
-    QFile file(CatFilePath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Records named C1, C2 ... with the given ones deleted; record 1 is FS active.
 QByteArray catFile(int count, const QList<int>& deleted) {
     QByteArray bytes;
     for (int i = 1; i <= count; ++i)
-        bytes += record("C" + QByteArray::number(i), i == 1, deleted.contains(i));
+        bytes += catRecord("C" + QByteArray::number(i), i == 1, deleted.contains(i));
     return bytes;
 }
 
@@ -95,12 +81,12 @@ void OrganiserCatFileTest::recordLayout_data() {
     QTest::addColumn<QString>("listed");
     QTest::newRow("35 characters keep 30")
         << "Historic aircraft of the early days" << false << false
-        << record("Historic aircraft of the early", false, false) << "Historic aircraft of the early";
+        << catRecord("Historic aircraft of the early", false, false) << "Historic aircraft of the early";
     QTest::newRow("Windows-1252, one byte each")
-        << QString::fromUtf8("Café € jets") << true << false << record("Caf\xE9 \x80 jets", true, false)
+        << QString::fromUtf8("Café € jets") << true << false << catRecord("Caf\xE9 \x80 jets", true, false)
         << QString::fromUtf8("|> Café € jets [FS ACTIVE]");
     QTest::newRow("leading blanks stay, trailing go")
-        << "  Gliders   " << false << true << record("  Gliders", false, true) << "  Gliders";
+        << "  Gliders   " << false << true << catRecord("  Gliders", false, true) << "  Gliders";
 }
 
 void OrganiserCatFileTest::recordLayout() {
@@ -137,17 +123,18 @@ void OrganiserCatFileTest::addCatReusesLowestDeletedRecord() {
         const QString name = QStringLiteral("New %1").arg(number);
         QCOMPARE(AddCat(name), number);
         const QByteArray bytes = readCatFile();
-        QCOMPARE(bytes.mid((number - 1) * 34, 34), record(name.toLatin1(), false, false));
+        QCOMPARE(bytes.mid((number - 1) * 34, 34), catRecord(name.toLatin1(), false, false));
     }
     QCOMPARE(readCatFile().size(), qMax(count, numbers.last()) * 34);
-    QCOMPARE(readCatFile().left(34), record("C1", true, false));
+    QCOMPARE(readCatFile().left(34), catRecord("C1", true, false));
 }
 
 void OrganiserCatFileTest::writeCatRewritesOneRecord() {
     test::TestEnv env;
     writeCatFile(catFile(3, {}));
     WriteCat(2, {fixedText("Renamed", 30), true, false});
-    QCOMPARE(readCatFile(), record("C1", true, false) + record("Renamed", true, false) + record("C3", false, false));
+    QCOMPARE(readCatFile(),
+             catRecord("C1", true, false) + catRecord("Renamed", true, false) + catRecord("C3", false, false));
 
     fso().failNth(Fso::Op::Write, 1);
     const test::ChildResult child = test::runInChild([] { WriteCat(3, {fixedText("X", 30), false, true}); });

@@ -5,6 +5,7 @@
 #include "organiser/Organiser.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
+#include "support/CatFixture.h"
 #include "support/Child.h"
 #include "support/FsTree.h"
 #include "support/ScriptedUi.h"
@@ -19,21 +20,10 @@
 #include <QToolButton>
 
 using namespace skv;
+using skv::test::catRecord;
+using skv::test::writeCatFile;
 
 namespace {
-
-QByteArray record(const QByteArray& name, bool active, bool deleted) {
-    QByteArray bytes = name.leftJustified(30, ' ', true);
-    bytes += active ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0');
-    bytes += deleted ? QByteArray("\xFF\xFF", 2) : QByteArray(2, '\0');
-    return bytes;
-}
-
-void writeCatFile(const QByteArray& bytes) {
-    QFile file(CatFilePath());
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QStringList texts(const QListWidget* list) {
     QStringList out;
@@ -170,8 +160,8 @@ void OrganiserMainFormTest::categoryListShowsLiveRecords() {
     test::FsTree tree;
     tree.makeStandard();
     state().FsPath = tree.fsPath();
-    writeCatFile(record("FS Aircraft", true, false) + record("Old ones", false, true) +
-                 record("Jets   ", false, false));
+    writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Old ones", false, true) +
+                 catRecord("Jets   ", false, false));
     tree.createDir("SKV03");
     fillBothSides();
     for (int side : {kLeft, kRight}) {
@@ -212,7 +202,7 @@ void OrganiserMainFormTest::createButtonOffAtHundredLines() {
     test::TestEnv env;
     QByteArray bytes;
     for (int i = 1; i <= records; ++i)
-        bytes += record("Category " + QByteArray::number(i), i == 1, i == deleted);
+        bytes += catRecord("Category " + QByteArray::number(i), i == 1, i == deleted);
     writeCatFile(bytes);
     GetCatList(kLeft);
     QCOMPARE(mainForm().CatCmd[0]->isEnabled(), enabled);
@@ -228,8 +218,8 @@ void OrganiserMainFormTest::createButtonOffAtHundredLines() {
 void OrganiserMainFormTest::damagedCategoryFileEndsProgram_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("no record") << QByteArray();
-    QTest::newRow("17 bytes") << record("FS Aircraft", true, false).left(17);
-    QTest::newRow("a partial record") << record("FS Aircraft", true, false) + QByteArray(20, 'x');
+    QTest::newRow("17 bytes") << catRecord("FS Aircraft", true, false).left(17);
+    QTest::newRow("a partial record") << catRecord("FS Aircraft", true, false) + QByteArray(20, 'x');
 }
 
 void OrganiserMainFormTest::damagedCategoryFileEndsProgram() {
@@ -248,7 +238,7 @@ void OrganiserMainFormTest::missingStorageFolderEndsProgram() {
     test::FsTree tree;
     tree.makeStandard();
     state().FsPath = tree.fsPath();
-    writeCatFile(record("FS Aircraft", true, false) + record("Gone", false, false));
+    writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Gone", false, false));
     fillBothSides();
     const test::ChildResult child = test::runInChild([] { SelectCatLine(kRight, 1); });
     QCOMPARE(child.exitCode, 1);

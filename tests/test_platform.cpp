@@ -28,10 +28,14 @@ private slots:
 void PlatformTest::resolvesNamesInAnyCase_data() {
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Aircraft for AIRCRAFT") << "AIRCRAFT/b737" << "Aircraft/b737";
-    QTest::newRow("fs2000.exe for FS2000.exe") << "FS2000.exe" << "fs2000.exe";
-    QTest::newRow("exact name wins") << "Aircraft" << "Aircraft";
-    QTest::newRow("missing name kept as written") << "AIRCRAFT/NewOne/x" << "Aircraft/NewOne/x";
+    QTest::newRow("Aircraft for AIRCRAFT") << "AIRCRAFT/b737"
+                                           << "Aircraft/b737";
+    QTest::newRow("fs2000.exe for FS2000.exe") << "FS2000.exe"
+                                               << "fs2000.exe";
+    QTest::newRow("exact name wins") << "Aircraft"
+                                     << "Aircraft";
+    QTest::newRow("missing name kept as written") << "AIRCRAFT/NewOne/x"
+                                                  << "Aircraft/NewOne/x";
 }
 
 void PlatformTest::resolvesNamesInAnyCase() {

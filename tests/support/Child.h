@@ -9,9 +9,9 @@ namespace skv::test {
 
 // What a case run in a child process did.
 struct ChildResult {
-    int exitCode = -1;             // the code the program ended with; -1 when it crashed
-    bool returned = false;         // the case returned instead of ending the program
-    QStringList standardBoxes;     // texts shown in the platform's standard box, in order
+    int exitCode = -1;         // the code the program ended with; -1 when it crashed
+    bool returned = false;     // the case returned instead of ending the program
+    QStringList standardBoxes; // texts shown in the platform's standard box, in order
 };
 
 // Runs the case in a forked child. Only the forking thread lives on in the child, so paint nothing in

@@ -52,9 +52,8 @@ void FsTree::addAircraft(const QString& relative, const QList<QPair<QString, QSt
 
 void FsTree::makeStandard() const {
     createFile(QStringLiteral("FS2000.exe"), "MZ");
-    createFile(QStringLiteral("fs2000.cfg"),
-               "[MAIN]\r\nUSER_OBJECTS=1\r\n\r\n[PREFS]\r\nSHOW_OPENING_SCREEN=1\r\n"
-               "SITUATION=FLIGHTS\\OTHER\\FS2000\r\n\r\n[DISPLAY]\r\nMODE=1\r\n");
+    createFile(QStringLiteral("fs2000.cfg"), "[MAIN]\r\nUSER_OBJECTS=1\r\n\r\n[PREFS]\r\nSHOW_OPENING_SCREEN=1\r\n"
+                                             "SITUATION=FLIGHTS\\OTHER\\FS2000\r\n\r\n[DISPLAY]\r\nMODE=1\r\n");
     createFile(QStringLiteral("FLIGHTS/OTHER/FS2000.FLT"),
                "[Main]\r\nTitle=Default Flight\r\n\r\n[Sim.0]\r\nSim=c182\r\n\r\n"
                "[Aircraft]\r\nAircraft=Cessna Skylane 182S\r\n\r\n");

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+namespace skv::test {
+
+// One 34-byte record of SKV.DAT as the disk holds it.
+QByteArray catRecord(const QByteArray& name, bool active, bool deleted);
+// Writes SKV.DAT in the program's folder.
+void writeCatFile(const QByteArray& bytes);
+QByteArray readCatFile();
+
+} // namespace skv::test
