@@ -33,12 +33,12 @@ constexpr int kRight = 1;
 // The module-level state shared by the whole program, one instance for the run.
 struct SharedState {
     std::unique_ptr<Fso> FsoObject;
-    QString FsPath;              // the FS2000 folder, always ending in '/'
+    QString FsPath;               // the FS2000 folder, always ending in '/'
     quint32 MainColor = 0xFFFF00; // a Windows colour value, 0x00BBGGRR
     QString MsgText;
 
-    QVector<CatRec> CatTable;                      // indexed by category number; element 0 unused
-    std::array<QVector<PlaneRec>, 2> PlanesTable;  // indexed by side, then row
+    QVector<CatRec> CatTable;                     // indexed by category number; element 0 unused
+    std::array<QVector<PlaneRec>, 2> PlanesTable; // indexed by side, then row
     QVector<PlaneRec> TrashTable;
 
     int CatSide = 0;

@@ -90,8 +90,8 @@ QString Fso::resolve(const QString& path) const {
                                                                                     : current + QLatin1Char('/') + part;
         if (onDisk && part != QLatin1String(".") && part != QLatin1String("..") && !QFileInfo::exists(candidate)) {
             const QString dir = current.isEmpty() ? QStringLiteral(".") : current;
-            const QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
-                                                          QDir::System);
+            const QStringList names =
+                QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
             auto match = std::find_if(names.begin(), names.end(), [&](const QString& name) {
                 return name.compare(part, Qt::CaseInsensitive) == 0;
             });
