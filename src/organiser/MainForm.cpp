@@ -2,10 +2,13 @@
 
 #include "CatFile.h"
 #include "CatFolders.h"
+#include "OptFrm.h"
+#include "PctForm.h"
 #include "Organiser.h"
 #include "Pictures.h"
 #include "Planes.h"
 #include "app/Look.h"
+#include "help/Help.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
 #include "platform/Ending.h"
@@ -133,6 +136,7 @@ void MainForm::buildControls() {
         placeTwips(PlanesLst[side], a.x(), a.y(), a.width(), a.height());
         connect(CatLst[side], &SortedList::lineClick, this, [this, side] { CatLst_Click(side); });
         connect(PlanesLst[side], &SortedList::lineClick, this, [this, side] { PlanesLst_Click(side); });
+        connect(PlanesLst[side], &QAbstractItemView::doubleClicked, this, [this, side] { PlanesLst_DblClick(side); });
     }
 
     struct Command {
@@ -152,6 +156,7 @@ void MainForm::buildControls() {
         CatCmd[i]->setFont(controlFont());
         const QRect& r = catCommands[i].place;
         placeTwips(CatCmd[i], r.x(), r.y(), r.width(), r.height());
+        connect(CatCmd[i], &QPushButton::clicked, this, [this, i] { CatCmd_Click(i); });
     }
 
     const std::array<Command, 2> transfers{{
@@ -166,6 +171,7 @@ void MainForm::buildControls() {
         TrfBtn[side]->setIconSize(arrow.size());
         const QRect& r = transfers[side].place;
         placeTwips(TrfBtn[side], r.x(), r.y(), r.width(), r.height());
+        connect(TrfBtn[side], &QPushButton::clicked, this, [this, side] { TrfBtn_Click(side); });
     }
 
     auto iconButton = [this](const char* caption, const char* tip, const QIcon& icon, const QRect& r) {
@@ -190,6 +196,8 @@ void MainForm::buildControls() {
     PrgCmd[0] = iconButton("&Exit", "Close Skyvault", ProgramIcon(0), QRect(4545, 6360, 720, 825));
     for (int i = 0; i < 4; ++i)
         connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
+    for (int i = 0; i < 2; ++i)
+        connect(TrashBtn[i], &QToolButton::clicked, this, [this, i] { TrashBtn_Click(i); });
 
     paintLabel(PrmLbl[kLeft], winColor(kDefaultColor));
     paintLabel(PrmLbl[kRight], winColor(kDefaultColor));
@@ -236,9 +244,22 @@ void MainForm::PlanesLst_Click(int side) {
 }
 
 void MainForm::PrgCmd_Click(int index) {
-    // Help, About and Options open their windows once those exist.
-    if (index != 0)
+    switch (index) {
+    case 1:
+        ShowHelpBrowser();
+        repaint();
         return;
+    case 2:
+        ShowAboutBox();
+        repaint();
+        return;
+    case 3:
+        ShowOptions();
+        repaint();
+        return;
+    default:
+        break;
+    }
     if (state().DefPlaneUnknown) {
         const QString title = program::title();
         state().MsgText = CRLF + title + QStringLiteral(" couldn't find the default aircraft !") + CRLF + CRLF +
@@ -258,6 +279,7 @@ void MainForm::Form_Load() {
 }
 
 void MainForm::Form_Unload() {
+    UnloadPctForm();
     EndProgram();
 }
 

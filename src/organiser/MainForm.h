@@ -32,6 +32,10 @@ public:
     void CatLst_Click(int side);
     void PlanesLst_Click(int side);
     void PrgCmd_Click(int index);
+    void CatCmd_Click(int index);
+    void TrfBtn_Click(int side);
+    void TrashBtn_Click(int index);
+    void PlanesLst_DblClick(int side);
     void Form_Load();
     void Form_Unload();
 

@@ -1,0 +1,7 @@
+#include "Help.h"
+
+namespace skv {
+
+void ShowAboutBox() {}
+
+} // namespace skv

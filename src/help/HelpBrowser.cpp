@@ -1,0 +1,7 @@
+#include "Help.h"
+
+namespace skv {
+
+void ShowHelpBrowser() {}
+
+} // namespace skv

@@ -1,0 +1,7 @@
+#include "MainForm.h"
+
+namespace skv {
+
+void MainForm::CatCmd_Click(int) {}
+
+} // namespace skv

@@ -1,0 +1,7 @@
+#include "OptFrm.h"
+
+namespace skv {
+
+void ShowOptions() {}
+
+} // namespace skv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace skv {
+
+// Unloads the picture viewer when it is loaded.
+void UnloadPctForm();
+
+} // namespace skv

@@ -1,0 +1,7 @@
+#include "MainForm.h"
+
+namespace skv {
+
+void MainForm::TrfBtn_Click(int) {}
+
+} // namespace skv
