@@ -1,7 +1,127 @@
 #include "MainForm.h"
+#include "TrashFrm.h"
+#include "app/Shared.h"
+#include "app/Ui.h"
+#include "flightsim/Readers.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
 
 namespace skv {
+namespace {
 
-void MainForm::TrashBtn_Click(int) {}
+constexpr int kTitleWidth = 50;
+constexpr int kShortTitle = 8;
+// Room for five aircraft per trashed folder to begin with; the table grows past that when needed.
+constexpr int kRowsPerFolder = 5;
+
+QString trashFolder() {
+    return state().FsPath + QStringLiteral("SKVTRASH");
+}
+
+void refuseDefaultPlane(const QString& title) {
+    const QString shortTitle = title.size() <= kShortTitle ? title : title.left(kShortTitle) + QStringLiteral("...");
+    state().MsgText = shortTitle + QStringLiteral(" is the default aircraft for Flight Simulator !") + CRLF + CRLF +
+                      QStringLiteral("This aircraft must stay in the FS active category.") + CRLF + CRLF + title +
+                      QStringLiteral(" won't be send in the trash...");
+    ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, 3, 0);
+}
+
+// Loads the dialog with the aircraft selected in the PlaneSide list, the default aircraft refused.
+// False when the command ends here (the dialog is then not loaded).
+bool offerSelectedPlanes(MainForm& form) {
+    SharedState& s = state();
+    SortedList* list = form.PlanesLst[s.PlaneSide];
+    const int count = list->count();
+    int selected = 0;
+    for (int line = 0; line < count; ++line)
+        if (list->item(line)->isSelected())
+            ++selected;
+    if (selected == 0) {
+        s.MsgText = CRLF + QStringLiteral("You must select at least one aircraft to delete...") + CRLF + CRLF +
+                    QStringLiteral("Deleting operation aborted !");
+        ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), s.MsgText, 3, 0);
+        return false;
+    }
+
+    s.TrashDeleting = true;
+    TrashFrm& dialog = trashFrm();
+    for (int line = 0; line < count; ++line) {
+        if (!list->item(line)->isSelected())
+            continue;
+        const int row = list->lineData(line);
+        const PlaneRec& plane = s.PlanesTable[s.PlaneSide].at(row);
+        if (plane.IsDefault) {
+            refuseDefaultPlane(rtrim(plane.Title));
+            form.repaint();
+            continue;
+        }
+        s.MsgText = rtrim(plane.Title) + (plane.Linked ? QStringLiteral(" (L)") : QString());
+        dialog.TrashLst->addLine(s.MsgText, row);
+    }
+    if (dialog.TrashLst->count() == 0) {
+        UnloadTrashFrm();
+        return false;
+    }
+    return true;
+}
+
+// Loads the dialog with every aircraft of the trash, rebuilding TrashTable. False when the trash is empty
+// (the dialog is then not loaded).
+bool offerTrashedPlanes() {
+    SharedState& s = state();
+    const QString trash = trashFolder();
+    const QList<FsEntry> folders = fso().FolderExists(trash) ? fso().SubFolders(trash) : QList<FsEntry>();
+    if (folders.isEmpty()) {
+        s.MsgText = CRLF + QStringLiteral("The aircraft trash is empty !") + CRLF + CRLF +
+                    QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, 3, 0);
+        return false;
+    }
+
+    s.TrashDeleting = false;
+    TrashFrm& dialog = trashFrm();
+    s.TrashTable = QVector<PlaneRec>(kRowsPerFolder * folders.size() + 1);
+    int k = 0;
+    QStringList titles;
+    QStringList sims;
+    for (const FsEntry& folder : folders) {
+        GetPlaneName(folder.Path, titles, sims);
+        const int count = int(titles.size()) - 1;
+        for (int i = 0; i < count; ++i) {
+            if (k >= s.TrashTable.size())
+                s.TrashTable.resize(k + 1);
+            PlaneRec& row = s.TrashTable[k];
+            row = PlaneRec{};
+            row.Path = folder.Path;
+            row.Title = fixedText(titles[i], kTitleWidth);
+            s.MsgText = rtrim(row.Title) + (count > 1 ? QStringLiteral(" (L)") : QString());
+            dialog.TrashLst->addLine(s.MsgText, k);
+            ++k;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void MainForm::TrashBtn_Click(int index) {
+    const bool sending = index == 1;
+    if (!(sending ? offerSelectedPlanes(*this) : offerTrashedPlanes()))
+        return;
+
+    TrashFrm& dialog = trashFrm();
+    dialog.exec();
+    repaint();
+    if (dialog.Tag == QLatin1String("DONE")) {
+        if (CatLst[kLeft]->listIndex() == CatLst[kRight]->listIndex()) {
+            CatLst_Click(kLeft);
+            CatLst_Click(kRight);
+        } else {
+            // The column whose folder changed: the aircraft's own after a send, the receiving one after a restore.
+            CatLst_Click(sending ? state().PlaneSide : state().CatSide);
+        }
+    }
+    UnloadTrashFrm();
+}
 
 } // namespace skv

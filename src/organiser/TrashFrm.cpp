@@ -1,1 +1,257 @@
 #include "TrashFrm.h"
+
+#include "CatFolders.h"
+#include "MainForm.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/Shared.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace skv {
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kDesignColor = 0xFFFF00;
+
+const QString kSelectAll = QStringLiteral("S e l e c t  A l l");
+const QString kUnselectAll = QStringLiteral("U n s e l e c t  A l l");
+
+TrashFrm*& loaded() {
+    static TrashFrm* form = nullptr;
+    return form;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(sansFont(8.25));
+    // Enter presses the button that has the focus; there is no default button.
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A ticked folder goes into the destination (ending in '/') under its own name, unless a folder of
+// that name is there already: then it stays where it is.
+void moveInto(const QString& folder, const QString& destination) {
+    if (!fso().FolderExists(destination + lastName(folder)))
+        RelocateFolder(folder, destination);
+}
+
+void drawBin(QPainter& p, const QRectF& body) {
+    const QColor metal(0x8d, 0x98, 0xa6);
+    const QColor dark(0x3b, 0x44, 0x50);
+    QLinearGradient shade(body.left(), 0, body.right(), 0);
+    shade.setColorAt(0, metal.darker(130));
+    shade.setColorAt(0.4, metal.lighter(125));
+    shade.setColorAt(1, metal.darker(150));
+    QPainterPath can;
+    can.moveTo(body.left(), body.top());
+    can.lineTo(body.right(), body.top());
+    can.lineTo(body.right() - 4, body.bottom());
+    can.lineTo(body.left() + 4, body.bottom());
+    can.closeSubpath();
+    p.setPen(QPen(dark, 1.2));
+    p.setBrush(shade);
+    p.drawPath(can);
+    p.setPen(QPen(dark, 1.6));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal x = body.left() + body.width() * i / 4.0;
+        p.drawLine(QPointF(x, body.top() + 6), QPointF(x, body.bottom() - 5));
+    }
+    const QRectF lid(body.left() - 4, body.top() - 7, body.width() + 8, 6);
+    p.setPen(QPen(dark, 1.2));
+    p.setBrush(metal.lighter(110));
+    p.drawRoundedRect(lid, 2, 2);
+    p.drawRoundedRect(QRectF(body.center().x() - 7, lid.top() - 4, 14, 5), 2, 2);
+}
+
+} // namespace
+
+QPixmap TrashBackground() {
+    QPixmap pixmap(456, 257);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient panel(0, 0, 0, pixmap.height());
+    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
+    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
+    p.fillRect(pixmap.rect(), panel);
+    // A dark band behind the title line.
+    p.fillRect(QRect(24, 20, 408, 26), QColor(0x0a, 0x0e, 0x14));
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawLine(24, 46, 431, 46);
+    drawBin(p, QRectF(72, 190, 36, 46));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(pixmap.rect().adjusted(3, 3, -4, -4));
+    return pixmap;
+}
+
+TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(TrashBackground()) {
+    setWindowTitle(program::title());
+    setFixedSize(twips(6840), twips(3855));
+
+    const QFont bold = sansFont(8.25, true);
+    TrashTitle = addLabel(this, bold, kRed, Qt::AlignHCenter | Qt::AlignTop);
+    TrashTitle->setText(QStringLiteral("Aircraft Trash"));
+    placeTwips(TrashTitle, 420, 360, 5955, 270);
+    TrashPrompt = addLabel(this, bold, kDesignColor, Qt::AlignHCenter | Qt::AlignTop);
+    TrashPrompt->setWordWrap(true);
+    placeTwips(TrashPrompt, 450, 960, 2010, 1395);
+
+    VBar = new QWidget(this);
+    VBar->setAutoFillBackground(true);
+    VBar->setGeometry(twips(2685), twips(720), 1, twips(2475) - twips(720));
+
+    TrashLst = new SortedList(QAbstractItemView::SingleSelection, this);
+    TrashLst->setFont(sansFont(8.25));
+    TrashLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    placeTwips(TrashLst, 2730, 675, 3660, 1830);
+    // Every line carries a check box; a ticked line is a selected one.
+    connect(TrashLst->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+                for (int line = first; line <= last; ++line) {
+                    QListWidgetItem* item = TrashLst->item(line);
+                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                    item->setCheckState(Qt::Unchecked);
+                }
+            });
+
+    Command1 = addButton(this, kSelectAll);
+    placeTwips(Command1, 2790, 2685, 3660, 375);
+    OKButton = addButton(this, QStringLiteral("OK"));
+    placeTwips(OKButton, 3750, 3300, 1320, 375);
+    CancelButton = addButton(this, QStringLiteral("Cancel"));
+    placeTwips(CancelButton, 5115, 3300, 1320, 375);
+    connect(Command1, &QPushButton::clicked, this, &TrashFrm::Command1_Click);
+    connect(OKButton, &QPushButton::clicked, this, &TrashFrm::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &TrashFrm::CancelButton_Click);
+
+    for (QWidget* control : {static_cast<QWidget*>(OKButton), static_cast<QWidget*>(TrashLst),
+                             static_cast<QWidget*>(CancelButton), static_cast<QWidget*>(Command1)})
+        control->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(OKButton, TrashLst);
+    setTabOrder(TrashLst, CancelButton);
+    setTabOrder(CancelButton, Command1);
+    OKButton->setFocus();
+
+    centreOnScreen(this);
+    Form_Load();
+}
+
+void TrashFrm::Form_Load() {
+    SetTrashColor();
+    SetTrashForm();
+    AllSelected = false;
+}
+
+void TrashFrm::SetTrashColor() {
+    const QColor color = winColor(state().MainColor);
+    setTextColor(TrashPrompt, state().MainColor);
+    QPalette list = TrashLst->palette();
+    list.setColor(QPalette::Base, Qt::black);
+    list.setColor(QPalette::Text, color);
+    TrashLst->setPalette(list);
+    QPalette bar = VBar->palette();
+    bar.setColor(QPalette::Window, color);
+    VBar->setPalette(bar);
+}
+
+void TrashFrm::SetTrashForm() {
+    const bool deleting = state().TrashDeleting;
+    TrashTitle->setText(deleting ? QStringLiteral("Aircraft Trash - Deleting Aircraft")
+                                 : QStringLiteral("Aircraft Trash - Restoring Aircraft"));
+    state().MsgText = (deleting ? QStringLiteral("Select the model(s) you want to delete in the list on the right.")
+                                : QStringLiteral("Select the model(s) you want to restore in the list on the right.")) +
+                      CRLF + CRLF + QStringLiteral("When it's done, click the Ok button.");
+    TrashPrompt->setText(state().MsgText);
+}
+
+void TrashFrm::Command1_Click() {
+    AllSelected = !AllSelected;
+    for (int line = 0; line < TrashLst->count(); ++line)
+        setTicked(line, AllSelected);
+    Command1->setText(AllSelected ? kUnselectAll : kSelectAll);
+}
+
+void TrashFrm::CancelButton_Click() {
+    Tag = QStringLiteral("CANCELED");
+    hide();
+}
+
+void TrashFrm::OKButton_Click() {
+    SharedState& s = state();
+    if (s.TrashDeleting) {
+        const QString trash = s.FsPath + QStringLiteral("SKVTRASH");
+        if (!fso().FolderExists(trash))
+            fso().CreateFolder(trash);
+        const QString destination = trash + QLatin1Char('/');
+        for (int line = 0; line < TrashLst->count(); ++line)
+            if (isTicked(line))
+                moveInto(rtrim(s.PlanesTable[s.PlaneSide].at(TrashLst->lineData(line)).Path), destination);
+    } else {
+        const int category = mainForm().CatLst[s.CatSide]->selectedData();
+        const QString destination = CatFolder(category) + QLatin1Char('/');
+        for (int line = 0; line < TrashLst->count(); ++line)
+            if (isTicked(line))
+                moveInto(rtrim(s.TrashTable.at(TrashLst->lineData(line)).Path), destination);
+    }
+    Tag = QStringLiteral("DONE");
+    hide();
+}
+
+bool TrashFrm::isTicked(int line) const {
+    return TrashLst->item(line)->checkState() == Qt::Checked;
+}
+
+void TrashFrm::setTicked(int line, bool ticked) {
+    TrashLst->item(line)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void TrashFrm::reject() {
+    CancelButton_Click();
+}
+
+void TrashFrm::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void TrashFrm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        pressFocusedButton(this);
+        return;
+    case Qt::Key_Escape:
+        CancelButton->click();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+TrashFrm& trashFrm() {
+    if (!loaded())
+        loaded() = new TrashFrm();
+    return *loaded();
+}
+
+bool trashFrmLoaded() {
+    return loaded() != nullptr;
+}
+
+void UnloadTrashFrm() {
+    delete loaded();
+    loaded() = nullptr;
+}
+
+} // namespace skv

@@ -1,0 +1,57 @@
+#include "test_trash_fixture.h"
+
+#include <QDir>
+
+using namespace skv;
+
+// Renders the trash dialog to PNG files in SKV_SCREENSHOT_DIR (default: "screenshots" here).
+class TrashScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void trashDialog_data();
+    void trashDialog();
+};
+
+void TrashScreensTest::trashDialog_data() {
+    QTest::addColumn<bool>("deleting");
+    QTest::addColumn<quint32>("color");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("deleting") << true << quint32(0xFFFF00) << "trash-deleting.png";
+    QTest::newRow("restoring, all ticked, green") << false << quint32(0x00FF00) << "trash-restoring.png";
+}
+
+void TrashScreensTest::trashDialog() {
+    QFETCH(bool, deleting);
+    QFETCH(quint32, color);
+    QFETCH(QString, file);
+    test::Organiser organiser;
+    state().MainColor = color;
+    state().TrashDeleting = deleting;
+    TrashFrm& dialog = trashFrm();
+    const QStringList titles{"Boeing 737-400",
+                             "Douglas DC-3 Cargo (L)",
+                             "Douglas DC-3 Silver (L)",
+                             "North American P-51D Mustang Red Tail",
+                             "Supermarine Spitfire Mk IX",
+                             "Zlin Z-50 (L)",
+                             "Zlin Z-526 (L)",
+                             "de Havilland Tiger Moth"};
+    for (int i = 0; i < titles.size(); ++i)
+        dialog.TrashLst->addLine(titles[i], i);
+    if (!deleting)
+        dialog.Command1_Click();
+    else
+        dialog.setTicked(1, true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    const QString folder = qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
+                                                                           : QStringLiteral("screenshots");
+    QVERIFY(QDir().mkpath(folder));
+    const QImage shot = dialog.grab().toImage();
+    QCOMPARE(shot.size(), QSize(456, 257));
+    QVERIFY(shot.save(folder + QLatin1Char('/') + file));
+}
+
+QTEST_MAIN(TrashScreensTest)
+#include "test_trash_screens.moc"
