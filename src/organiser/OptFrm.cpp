@@ -1,7 +1,418 @@
 #include "OptFrm.h"
 
-namespace skv {
+#include "Organiser.h"
+#include "Restore.h"
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/Shared.h"
+#include "app/Start.h"
+#include "app/Ui.h"
+#include "platform/ProgramInfo.h"
+#include "platform/SettingsStore.h"
+#include "platform/Text.h"
 
-void ShowOptions() {}
+#include <QDir>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <memory>
+
+namespace skv {
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kCyan = 0xFFFF00;
+constexpr int kShownLeftInPlace = 4;
+
+QPixmap blank(int width, int height) {
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+// A grey metal plate with a black screen sunk into it, behind the options and the panels.
+QPixmap plate() {
+    QPixmap pixmap = blank(477, 173);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, 0, 173);
+    metal.setColorAt(0, QColor(0xa8, 0xac, 0xb1));
+    metal.setColorAt(1, QColor(0x6e, 0x72, 0x77));
+    p.fillRect(pixmap.rect(), metal);
+    p.setPen(QColor(0xd4, 0xd7, 0xda));
+    p.drawLine(0, 0, 476, 0);
+    p.drawLine(0, 0, 0, 172);
+    p.setPen(QColor(0x3c, 0x3f, 0x43));
+    p.drawLine(476, 0, 476, 172);
+    p.drawLine(0, 172, 476, 172);
+
+    const QRectF screen(14.5, 12.5, 448, 117);
+    p.setPen(QPen(QColor(0x3a, 0x3d, 0x41), 3));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(screen, 5, 5);
+    p.setPen(QColor(0xcc, 0xcf, 0xd2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(screen.adjusted(-2, -2, 2, 2), 6, 6);
+
+    for (const QPointF centre : {QPointF(7, 7), QPointF(469, 7), QPointF(7, 165), QPointF(469, 165)}) {
+        p.setPen(QColor(0x3a, 0x3c, 0x40));
+        p.setBrush(QColor(0xc0, 0xc3, 0xc6));
+        p.drawEllipse(centre, 3.5, 3.5);
+        p.drawLine(centre + QPointF(-2.3, 1.2), centre + QPointF(2.3, -1.2));
+    }
+    return pixmap;
+}
+
+// The selection mark of a colour button: a black cross on a transparent ground.
+QPixmap selectionMark() {
+    QPixmap pixmap = blank(32, 32);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(24, 24));
+    p.drawLine(QPointF(24, 8), QPointF(8, 24));
+    return pixmap;
+}
+
+QPainterPath leftArrow(const QRectF& r) {
+    const double mid = r.center().y();
+    const double shaft = r.height() * 0.2;
+    const double head = r.width() * 0.45;
+    QPainterPath path;
+    path.moveTo(r.left(), mid);
+    path.lineTo(r.left() + head, r.top());
+    path.lineTo(r.left() + head, mid - shaft);
+    path.lineTo(r.right(), mid - shaft);
+    path.lineTo(r.right(), mid + shaft);
+    path.lineTo(r.left() + head, mid + shaft);
+    path.lineTo(r.left() + head, r.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+void fillArrow(QPainter& p, const QRectF& r, QColor color) {
+    p.setPen(QPen(color.darker(170), 1.2));
+    p.setBrush(color);
+    p.drawPath(leftArrow(r));
+}
+
+// The restore buttons: a red arrow pointing left; for the restore that deletes the categories, a red
+// and a blue one.
+QPixmap restorePicture(bool deletesCategories) {
+    QPixmap pixmap = blank(32, 32);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!deletesCategories) {
+        fillArrow(p, QRectF(2.5, 6.5, 27, 19), QColor(0xd8, 0x1c, 0x1c));
+        return pixmap;
+    }
+    fillArrow(p, QRectF(10.5, 2.5, 19, 15), QColor(0x24, 0x4c, 0xd8));
+    fillArrow(p, QRectF(2.5, 14.5, 19, 15), QColor(0xd8, 0x1c, 0x1c));
+    return pixmap;
+}
+
+// The empty-the-trash button: a waste bin.
+QPixmap binPicture() {
+    QPixmap pixmap = blank(40, 40);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient steel(8, 0, 32, 0);
+    steel.setColorAt(0, QColor(0x9a, 0x9e, 0xa4));
+    steel.setColorAt(0.5, QColor(0xf0, 0xf2, 0xf4));
+    steel.setColorAt(1, QColor(0x80, 0x84, 0x8a));
+    p.setPen(QPen(QColor(0x30, 0x32, 0x36), 1.3));
+    p.setBrush(steel);
+    QPainterPath body;
+    body.moveTo(10, 11);
+    body.lineTo(30, 11);
+    body.lineTo(27.5, 36);
+    body.lineTo(12.5, 36);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawRoundedRect(QRectF(7.5, 6.5, 25, 4.5), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(16.5, 3.5, 7, 3), 1, 1);
+    p.setPen(QPen(QColor(0x50, 0x54, 0x5a), 1.3));
+    for (double x : {15.5, 20.0, 24.5})
+        p.drawLine(QPointF(x, 14.5), QPointF(x, 32.5));
+    return pixmap;
+}
+
+// The window's texts are long for their places: the narrow face keeps them whole.
+QFont narrowFont(double points, bool bold) {
+    QFont font = sansFont(points, bold);
+    font.setStretch(QFont::Condensed);
+    return font;
+}
+
+QLabel* panelLabel(QWidget* panel, const QString& text, bool bold, int left, int top, int width, int height) {
+    QLabel* label = addLabel(panel, narrowFont(8.25, bold), state().MainColor, Qt::AlignLeft | Qt::AlignVCenter);
+    label->setText(text);
+    label->setWordWrap(true);
+    placeTwips(label, left, top, width, height);
+    return label;
+}
+
+QPushButton* pictureButton(QWidget* parent, const QPixmap& picture) {
+    auto* button = new QPushButton(parent);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    button->setAutoDefault(false);
+    return button;
+}
+
+void paintGround(QWidget* widget, quint32 bgr) {
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, winColor(bgr));
+    widget->setPalette(palette);
+}
+
+QString colourStyle(quint32 bgr) {
+    return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #202020; }"
+                          "QPushButton:focus { border: 1px dotted #808080; }")
+        .arg(winColor(bgr).name());
+}
+
+// The folders a restore left behind, as the user knows them: below the FS2000 folder.
+QString leftInPlaceList(const QStringList& paths) {
+    QStringList names;
+    for (const QString& path : paths.mid(0, kShownLeftInPlace))
+        names.append(QDir::toNativeSeparators(path.mid(state().FsPath.size())));
+    QString list = names.join(QStringLiteral(", "));
+    if (paths.size() > kShownLeftInPlace)
+        list += QStringLiteral(" and ") + QString::number(paths.size() - kShownLeftInPlace) + QStringLiteral(" more");
+    return list;
+}
+
+void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
+    state().MsgText = QStringLiteral("A folder of that name is already in the FS Aircraft folder,") + CRLF +
+                      QStringLiteral("so these aircraft stay in their category:") + CRLF +
+                      leftInPlaceList(outcome.LeftInPlace);
+    if (deleteCategories)
+        state().MsgText += CRLF + QStringLiteral("No category was deleted.");
+    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, 2, 0);
+}
+
+} // namespace
+
+OptFrm::OptFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(plate()) {
+    setWindowTitle(program::title());
+    setFixedSize(twips(7140), twips(2580));
+
+    const std::array<const char*, 3> options{"Displays' Fore Color", "Restore FS Aircraft Folder",
+                                             "Empty the aircraft trash"};
+    const std::array<int, 3> optionLefts{405, 2550, 4695};
+    const QFont optionFont = narrowFont(8.25, false);
+    for (int i = 0; i < 3; ++i) {
+        OptOpt[i] = new QRadioButton(QString::fromLatin1(options[i]), this);
+        OptOpt[i]->setFont(optionFont);
+        setTextColor(OptOpt[i], 0xFFFFFF);
+        placeTwips(OptOpt[i], optionLefts[i], 345, 2070, 330);
+        connect(OptOpt[i], &QRadioButton::clicked, this, [this, i] { OptOpt_Click(i); });
+    }
+    OptOpt[0]->setChecked(true);
+
+    buildPanels();
+
+    Pic = new QLabel(this);
+    Pic->setPixmap(selectionMark());
+    placeTwips(Pic, 375, 1980, 510, 510);
+    Pic->hide();
+
+    CancelButton = new QPushButton(QStringLiteral("Close"), this);
+    CancelButton->setFont(sansFont(8.25));
+    CancelButton->setAutoDefault(false);
+    placeTwips(CancelButton, 5610, 2085, 1215, 375);
+    connect(CancelButton, &QPushButton::clicked, this, &OptFrm::CancelButton_Click);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, &OptFrm::Timer1_Timer);
+
+    centreOnScreen(this);
+}
+
+void OptFrm::buildPanels() {
+    const std::array<QRect, 3> places{QRect(375, 705, 6390, 1050), QRect(345, 705, 6450, 1095),
+                                      QRect(375, 705, 6390, 1050)};
+    for (int i = 0; i < 3; ++i) {
+        Picture1[i] = new QWidget(this);
+        paintGround(Picture1[i], 0x000000);
+        const QRect& r = places[i];
+        placeTwips(Picture1[i], r.x(), r.y(), r.width(), r.height());
+    }
+    Picture1[2]->hide();
+    buildColourPanel();
+    buildRestorePanel();
+    buildTrashPanel();
+}
+
+void OptFrm::buildColourPanel() {
+    QWidget* panel = Picture1[0];
+    FColorlbl = panelLabel(panel, QStringLiteral("Click on a button to change the displays' fore color:"), true, 285,
+                           315, 2490, 480);
+    const std::array<int, 4> lefts{3255, 3930, 4605, 5280};
+    for (int i = 0; i < 8; ++i) {
+        ColCmd[i] = new QPushButton(panel);
+        ColCmd[i]->setAutoDefault(false);
+        ColCmd[i]->setStyleSheet(colourStyle(kColors[i]));
+        ColCmd[i]->setIconSize(QSize(24, 24));
+        const int top = i == 0 ? 30 : i < 4 ? 60 : 540;
+        placeTwips(ColCmd[i], lefts[i % 4], top, 450, 450);
+        connect(ColCmd[i], &QPushButton::clicked, this, [this, i] { ColCmd_Click(i); });
+    }
+}
+
+void OptFrm::buildRestorePanel() {
+    QWidget* panel = Picture1[1];
+    AFBtn[0] = pictureButton(panel, restorePicture(false));
+    placeTwips(AFBtn[0], 195, 180, 615, 600);
+    AFlbl[0] = panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder"), true, 915, 270, 2070, 465);
+
+    Line1 = new QFrame(panel);
+    Line1->setGeometry(twips(3270) - 1, twips(120), 3, twips(765) - twips(120));
+
+    AFBtn[1] = pictureButton(panel, restorePicture(true));
+    placeTwips(AFBtn[1], 3420, 180, 615, 600);
+    AFlbl[1] =
+        panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder AND deletes all the categories"),
+                   true, 4140, 195, 2340, 645);
+    AFlbl[2] = panelLabel(panel, QStringLiteral("(This will send all the aircraft in the main FS Aircraft folder)"),
+                          false, 120, 855, 6285, 270);
+    for (int i = 0; i < 2; ++i)
+        connect(AFBtn[i], &QPushButton::clicked, this, [this, i] { AFBtn_Click(i); });
+}
+
+void OptFrm::buildTrashPanel() {
+    QWidget* panel = Picture1[2];
+    Trashlbl = panelLabel(panel, QStringLiteral("Click on this button to empty the aircraft trash:"), true, 45, 210,
+                          1665, 615);
+    EmptyCmd = pictureButton(panel, binPicture());
+    EmptyCmd->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; border: 1px solid #400000; }").arg(winColor(kRed).name()));
+    placeTwips(EmptyCmd, 1890, 150, 1635, 765);
+    connect(EmptyCmd, &QPushButton::clicked, this, &OptFrm::EmptyCmd_Click);
+    lblWarning = panelLabel(
+        panel,
+        QStringLiteral("Be carefull: this will definitively delete the aircraft currently laying in the trash !"), true,
+        3645, 195, 2550, 660);
+}
+
+void OptFrm::SetOptColor() {
+    const quint32 color = state().MainColor;
+    for (QLabel* label : {FColorlbl, Trashlbl, AFlbl[0], AFlbl[1], AFlbl[2]})
+        setTextColor(label, color);
+    setWarningColor(color);
+    paintGround(Line1, color);
+}
+
+void OptFrm::setWarningColor(quint32 color) {
+    warningColor_ = color;
+    setTextColor(lblWarning, color);
+}
+
+int OptFrm::markedColor() const {
+    for (int i = 0; i < 8; ++i)
+        if (!ColCmd[i]->icon().isNull())
+            return i;
+    return -1;
+}
+
+void OptFrm::Form_Load() {
+    SetOptColor();
+    for (int i = 0; i < 8; ++i) {
+        if (kColors[i] == state().MainColor) {
+            ColCmd[i]->setIcon(QIcon(Pic->pixmap()));
+            break;
+        }
+    }
+    // The panel of the selected option alone is in view.
+    OptOpt_Click(0);
+    Timer1->start();
+}
+
+void OptFrm::OptOpt_Click(int index) {
+    for (int i = 0; i < 3; ++i)
+        Picture1[i]->setVisible(i == index);
+}
+
+void OptFrm::ColCmd_Click(int index) {
+    for (QPushButton* button : ColCmd)
+        button->setIcon(QIcon());
+    ColCmd[index]->setIcon(QIcon(Pic->pixmap()));
+    state().MainColor = kColors[index];
+    settings::set(QStringLiteral("FColor"), QString::number(state().MainColor));
+    SetOptColor();
+    SetMainColor();
+}
+
+void OptFrm::Timer1_Timer() {
+    const quint32 main = state().MainColor;
+    const quint32 blink = main == kRed ? kCyan : kRed;
+    setWarningColor(warningColor_ == main ? blink : main);
+}
+
+void OptFrm::AFBtn_Click(int index) {
+    const bool deleteCategories = index == 1;
+    state().MsgText = CRLF + QStringLiteral("Are you sure that you want to restore the FS Aircraft folder ?") + CRLF +
+                      CRLF + QStringLiteral("This will send all the aircraft in the main FS Aircraft folder");
+    state().MsgText += deleteCategories ? CRLF + QStringLiteral("and delete all the categories.") : QStringLiteral(".");
+    const int answer = ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), state().MsgText, 2, 1);
+    repaint();
+    if (answer == 1) {
+        const RestoreOutcome outcome = RestoreFsAircraft(deleteCategories);
+        if (!outcome.LeftInPlace.isEmpty())
+            TellLeftInPlace(outcome, deleteCategories);
+    }
+    Start();
+}
+
+void OptFrm::EmptyCmd_Click() {
+    const QString title = program::title();
+    state().MsgText = CRLF + QStringLiteral("ARE YOU SURE THAT YOU WANT") + CRLF +
+                      QStringLiteral("TO EMPTY THE AIRCRAFT TRASH ?") + CRLF +
+                      QStringLiteral("This operation will delete all the aircraft currently in the trash.") + CRLF +
+                      QStringLiteral("(NO UNDO FUNCTION)");
+    if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, 2, 1) != 1)
+        return;
+    if (EmptyTrash())
+        return;
+    state().MsgText = CRLF + CRLF + QStringLiteral("The aircraft trash has already been deleted !") + CRLF + CRLF +
+                      QStringLiteral("Operation aborted.");
+    ShowMsg(title + QStringLiteral(" - Delete the aircraft trash"), state().MsgText, 1, 0);
+}
+
+void OptFrm::CancelButton_Click() {
+    Timer1->stop();
+    done(QDialog::Accepted);
+}
+
+void OptFrm::reject() {
+    CancelButton_Click();
+}
+
+void OptFrm::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void OptFrm::keyPressEvent(QKeyEvent* event) {
+    // Enter presses the button that has the focus; the dialog has no default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressFocusedButton(this))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void ShowOptions() {
+    const std::unique_ptr<OptFrm> dialog(new OptFrm);
+    dialog->Form_Load();
+    dialog->exec();
+}
 
 } // namespace skv

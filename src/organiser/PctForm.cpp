@@ -1,11 +1,223 @@
 #include "PctForm.h"
 
 #include "MainForm.h"
+#include "app/Look.h"
+#include "app/Shared.h"
+#include "app/Ui.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPushButton>
 
 namespace skv {
+namespace {
 
-void MainForm::PlanesLst_DblClick(int) {}
+QPointer<PctForm>& loaded() {
+    static QPointer<PctForm> viewer;
+    return viewer;
+}
 
-void UnloadPctForm() {}
+// Shown when an aircraft folder holds no picture: a small propeller aircraft, NO PICTURE across it.
+QPixmap placeholder() {
+    QPixmap pixmap(167, 113);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 113);
+    sky.setColorAt(0, QColor(0xcf, 0xe4, 0xf7));
+    sky.setColorAt(1, QColor(0xf4, 0xf8, 0xfc));
+    p.fillRect(pixmap.rect(), sky);
+
+    p.setPen(QPen(QColor(0x2c, 0x34, 0x40), 1.2));
+    p.setBrush(QColor(0xe8, 0xe8, 0xe2));
+    QPainterPath fuselage;
+    fuselage.moveTo(38, 58);
+    fuselage.cubicTo(40, 48, 60, 46, 80, 47);
+    fuselage.lineTo(128, 50);
+    fuselage.lineTo(140, 38);
+    fuselage.lineTo(146, 38);
+    fuselage.lineTo(142, 56);
+    fuselage.cubicTo(120, 62, 70, 66, 44, 64);
+    fuselage.closeSubpath();
+    p.drawPath(fuselage);
+    p.setBrush(QColor(0xc8, 0x30, 0x30));
+    p.drawRoundedRect(QRectF(62, 55, 52, 6), 3, 3);
+    p.setBrush(QColor(0x8c, 0xb4, 0xd8));
+    p.drawRoundedRect(QRectF(56, 49, 14, 6), 2, 2);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawEllipse(QPointF(37, 58), 3, 3);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    p.drawLine(QPointF(35, 44), QPointF(35, 72));
+    p.drawLine(QPointF(60, 64), QPointF(56, 76));
+    p.drawEllipse(QPointF(56, 78), 2.5, 2.5);
+
+    p.setPen(QColor(0xd0, 0x10, 0x10));
+    QFont font = sansFont(15, true);
+    p.setFont(font);
+    p.save();
+    p.translate(83, 60);
+    p.rotate(-14);
+    p.drawText(QRectF(-80, -16, 160, 32), Qt::AlignCenter, QStringLiteral("NO PICTURE"));
+    p.restore();
+    return pixmap;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& caption, const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(sansFont(8.25, true));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+bool IsPictureName(const QString& name) {
+    const QString upper = name.toUpper();
+    return upper.contains(QStringLiteral(".GIF")) || upper.contains(QStringLiteral(".BMP")) ||
+           upper.contains(QStringLiteral(".JPG"));
+}
+
+PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QString());
+    resize(twips(2520), twips(1680));
+
+    auto* first = new QLabel(this);
+    first->setScaledContents(true);
+    first->setPixmap(placeholder());
+    placeTwips(first, 0, -15, 2505, 1695);
+    first->hide();
+    Img.append(first);
+
+    Image2 = new QLabel(this);
+    Image2->setScaledContents(true);
+    Image2->setPixmap(placeholder());
+    placeTwips(Image2, 765, 1755, 2505, 1695);
+    Image2->hide();
+
+    ImgCmd[1] = addButton(this, QStringLiteral("<"), QStringLiteral("Previous Picture"));
+    placeTwips(ImgCmd[1], 0, 0, 250, 250);
+    ImgCmd[0] = addButton(this, QStringLiteral(">"), QStringLiteral("Next Picture"));
+    placeTwips(ImgCmd[0], 255, 0, 250, 250);
+    ExitBtn = addButton(this, QStringLiteral("x"), QStringLiteral("Close the picture"));
+    placeTwips(ExitBtn, 675, 0, 250, 250);
+    for (int i = 0; i < 2; ++i)
+        connect(ImgCmd[i], &QPushButton::clicked, this, [this, i] { ImgCmd_Click(i); });
+    connect(ExitBtn, &QPushButton::clicked, this, &PctForm::ExitBtn_Click);
+
+    Form_Load();
+}
+
+QLabel* PctForm::addImg() {
+    auto* image = new QLabel(this);
+    image->setScaledContents(true);
+    image->setGeometry(Img[0]->geometry());
+    image->hide();
+    Img.append(image);
+    // The buttons stay in front of the pictures.
+    for (QWidget* button : {ImgCmd[0], ImgCmd[1], ExitBtn})
+        button->raise();
+    return image;
+}
+
+void PctForm::Form_Load() {
+    move(twips(100), twips(100));
+}
+
+// The viewer opens on its first picture. Only its first activation does this: a later one, after the
+// user worked in another window, leaves the picture in view and the buttons as they are.
+void PctForm::Form_Activate() {
+    if (activated_)
+        return;
+    activated_ = true;
+    Img[0]->show();
+    ImgCmd[1]->setEnabled(false);
+    PctIdx = 0;
+}
+
+void PctForm::Form_Resize() {
+    const QRect outer = frameGeometry();
+    for (QLabel* image : Img)
+        image->resize(outer.width() - twips(80), outer.height() - twips(80));
+    ExitBtn->move(outer.width() - ExitBtn->width() - twips(110), ExitBtn->y());
+}
+
+void PctForm::ImgCmd_Click(int index) {
+    Img[PctIdx]->hide();
+    if (index == 0) {
+        ImgCmd[1]->setEnabled(true);
+        ++PctIdx;
+        ImgCmd[0]->setEnabled(PctIdx != Img.size() - 1);
+    } else {
+        ImgCmd[0]->setEnabled(true);
+        --PctIdx;
+        ImgCmd[1]->setEnabled(PctIdx != 0);
+    }
+    Img[PctIdx]->show();
+}
+
+void PctForm::ExitBtn_Click() {
+    close();
+}
+
+void PctForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void PctForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    Form_Activate();
+}
+
+PctForm* loadedPctForm() {
+    return loaded();
+}
+
+void UnloadPctForm() {
+    delete loaded().data();
+}
+
+// A line without a current aircraft, or a folder gone since the list was filled, shows nothing; a
+// file that is no picture after all is passed over.
+void MainForm::PlanesLst_DblClick(int side) {
+    const int line = PlanesLst[side]->listIndex();
+    if (line < 0)
+        return;
+    const int row = PlanesLst[side]->lineData(line);
+    const QVector<PlaneRec>& rows = state().PlanesTable[side];
+    if (row < 0 || row >= rows.size())
+        return;
+    const QString folder = rows[row].Path.trimmed();
+    if (folder.isEmpty() || !fso().FolderExists(folder))
+        return;
+    const QList<FsEntry> files = fso().Files(folder);
+    UnloadPctForm();
+    ui().setBusyPointer();
+
+    auto* viewer = new PctForm;
+    loaded() = viewer;
+    int count = 0;
+    for (const FsEntry& file : files) {
+        if (!IsPictureName(file.Name))
+            continue;
+        const QImage picture(fso().resolve(file.Path));
+        if (picture.isNull())
+            continue;
+        QLabel* image = count == 0 ? viewer->Img[0] : viewer->addImg();
+        image->setPixmap(QPixmap::fromImage(picture));
+        ++count;
+    }
+    if (count == 0)
+        viewer->Img[0]->setPixmap(viewer->Image2->pixmap());
+    viewer->ImgCmd[0]->setVisible(count >= 2);
+    viewer->ImgCmd[1]->setVisible(count >= 2);
+    ui().setDefaultPointer();
+    viewer->show();
+}
 
 } // namespace skv

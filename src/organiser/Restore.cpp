@@ -1,1 +1,67 @@
 #include "Restore.h"
+
+#include "CatFile.h"
+#include "app/Shared.h"
+
+namespace skv {
+namespace {
+
+QString aircraftFolder() {
+    return state().FsPath + QStringLiteral("AIRCRAFT/");
+}
+
+QList<FsEntry> storageFolders() {
+    QList<FsEntry> folders;
+    for (const FsEntry& folder : fso().SubFolders(state().FsPath))
+        if (IsStorageFolderName(folder.Name))
+            folders.append(folder);
+    return folders;
+}
+
+// Moves the storage folder's aircraft folders into AIRCRAFT; one whose name is taken there stays.
+void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
+    for (const FsEntry& aircraft : fso().SubFolders(storage.Path)) {
+        const QString target = aircraftFolder() + aircraft.Name;
+        if (fso().FolderExists(target) || fso().FileExists(target)) {
+            outcome.LeftInPlace.append(aircraft.Path);
+            continue;
+        }
+        fso().MoveFolder(aircraft.Path, aircraftFolder());
+    }
+}
+
+} // namespace
+
+bool IsStorageFolderName(const QString& name) {
+    return name.contains(QStringLiteral("SKV")) && !name.contains(QStringLiteral("SKVTRASH"));
+}
+
+RestoreOutcome RestoreFsAircraft(bool deleteCategories) {
+    RestoreOutcome outcome;
+    const QList<FsEntry> folders = storageFolders();
+    for (const FsEntry& storage : folders)
+        moveAircraftOut(storage, outcome);
+    // A category goes only as a whole: while one aircraft stays behind, every storage folder and the
+    // category file stay, so the categories still describe their folders.
+    if (!deleteCategories || !outcome.LeftInPlace.isEmpty())
+        return outcome;
+    for (const FsEntry& storage : folders)
+        fso().DeleteFolder(storage.Path);
+    if (fso().FileExists(CatFilePath()))
+        fso().DeleteFile(CatFilePath());
+    outcome.CategoriesDeleted = true;
+    return outcome;
+}
+
+QString TrashFolder() {
+    return state().FsPath + QStringLiteral("SKVTRASH");
+}
+
+bool EmptyTrash() {
+    if (!fso().FolderExists(TrashFolder()))
+        return false;
+    fso().DeleteFolder(TrashFolder());
+    return true;
+}
+
+} // namespace skv

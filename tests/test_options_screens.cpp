@@ -1,0 +1,84 @@
+#include "app/Shared.h"
+#include "organiser/OptFrm.h"
+#include "organiser/PctForm.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace skv;
+
+namespace {
+
+QString screenshotFolder() {
+    return qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
+                                                           : QStringLiteral("screenshots");
+}
+
+void save(QWidget& window, const QString& name, QSize size) {
+    QVERIFY(QDir().mkpath(screenshotFolder()));
+    const QImage shot = window.grab().toImage();
+    QCOMPARE(shot.size(), size);
+    QVERIFY(shot.save(screenshotFolder() + QLatin1Char('/') + name));
+}
+
+} // namespace
+
+// Renders the options dialog on each panel and the picture viewer to PNG files in SKV_SCREENSHOT_DIR.
+class OptionsScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void optionsPanels_data();
+    void optionsPanels();
+    void pictureViewer();
+};
+
+void OptionsScreensTest::optionsPanels_data() {
+    QTest::addColumn<int>("option");
+    QTest::addColumn<quint32>("color");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("colour") << 0 << quint32(0xFFFF00) << "options-colour.png";
+    QTest::newRow("restore") << 1 << quint32(0x00FFFF) << "options-restore.png";
+    QTest::newRow("trash") << 2 << quint32(0x00FF00) << "options-trash.png";
+}
+
+void OptionsScreensTest::optionsPanels() {
+    QFETCH(int, option);
+    QFETCH(quint32, color);
+    QFETCH(QString, file);
+    test::TestEnv env;
+    state().MainColor = color;
+    OptFrm dialog;
+    dialog.Form_Load();
+    dialog.OptOpt[option]->click();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    save(dialog, file, QSize(476, 172));
+}
+
+void OptionsScreensTest::pictureViewer() {
+    test::TestEnv env;
+    PctForm viewer;
+    // As a fill leaves it for a folder without pictures: the placeholder, no arrows.
+    viewer.Img[0]->setPixmap(viewer.Image2->pixmap());
+    viewer.ImgCmd[0]->hide();
+    viewer.ImgCmd[1]->hide();
+    viewer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    save(viewer, "picture-viewer-empty.png", QSize(168, 112));
+
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(QColor(0x4a, 0x7d, 0xb8));
+    viewer.Img[0]->setPixmap(QPixmap::fromImage(picture));
+    viewer.addImg();
+    viewer.ImgCmd[0]->show();
+    viewer.ImgCmd[1]->show();
+    viewer.resize(300, 200);
+    save(viewer, "picture-viewer-two.png", QSize(300, 200));
+}
+
+QTEST_MAIN(OptionsScreensTest)
+#include "test_options_screens.moc"
