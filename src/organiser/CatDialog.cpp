@@ -1,1 +1,194 @@
 #include "CatDialog.h"
+
+#include "app/Controls.h"
+#include "app/Look.h"
+#include "app/Shared.h"
+#include "app/Ui.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+#include <memory>
+
+namespace skv {
+namespace {
+
+constexpr quint32 kRed = 0x0000FF;
+const QString kCanceled = QStringLiteral("CANCELED");
+
+// A dark slate panel with a bevelled edge and, at the left, a faint stack of folder tabs.
+QPixmap catBackground(QSize size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient panel(0, 0, size.width(), size.height());
+    panel.setColorAt(0, QColor(0x24, 0x2c, 0x3a));
+    panel.setColorAt(1, QColor(0x0c, 0x11, 0x1a));
+    p.fillRect(pixmap.rect(), panel);
+    p.setPen(QColor(0x3a, 0x46, 0x58));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 10 + i * 5;
+        const qreal y = 78 + i * 16;
+        QPainterPath folder;
+        folder.moveTo(x, y + 6);
+        folder.lineTo(x, y + 30);
+        folder.lineTo(x + 34, y + 30);
+        folder.lineTo(x + 34, y + 6);
+        folder.lineTo(x + 16, y + 6);
+        folder.lineTo(x + 13, y);
+        folder.lineTo(x + 3, y);
+        folder.closeSubpath();
+        p.drawPath(folder);
+    }
+    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(edge);
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    return pixmap;
+}
+
+QPushButton* addButton(QWidget* parent, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(sansFont(8.25));
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A character that no file name may hold: \ / : * ? " < > | or a control character.
+bool HasForbiddenChar(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    for (const QChar c : name)
+        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
+            return true;
+    return false;
+}
+
+} // namespace
+
+CatDialog::CatDialog()
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(catBackground({twips(7155), twips(2595)})) {
+    setWindowTitle(program::title());
+    setFixedSize(twips(7155), twips(2595));
+
+    const QFont bold = sansFont(8.25, true);
+    lblTitle = addLabel(this, bold, kRed, Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(lblTitle, 375, 345, 6375, 270);
+    DlgPrompt = addLabel(this, bold, state().MainColor, Qt::AlignHCenter | Qt::AlignTop);
+    placeTwips(DlgPrompt, 360, 630, 6405, 465);
+
+    Shape1 = new QFrame(this);
+    Shape1->setAutoFillBackground(true);
+    placeTwips(Shape1, 870, 1155, 5505, 465);
+
+    CatTxt = new QLineEdit(this);
+    CatTxt->setFont(bold);
+    CatTxt->setFrame(false);
+    placeTwips(CatTxt, 1065, 1275, 5145, 285);
+
+    OKButton = addButton(this, QStringLiteral("Ok"));
+    OKButton->setDefault(true);
+    placeTwips(OKButton, 4140, 2055, 1320, 375);
+    CancelButton = addButton(this, QStringLiteral("Cancel"));
+    placeTwips(CancelButton, 5520, 2055, 1320, 375);
+
+    setTabOrder(CatTxt, OKButton);
+    setTabOrder(OKButton, CancelButton);
+    connect(OKButton, &QPushButton::clicked, this, &CatDialog::OKButton_Click);
+    connect(CancelButton, &QPushButton::clicked, this, &CatDialog::CancelButton_Click);
+
+    centreOnScreen(this);
+}
+
+void CatDialog::Form_Load() {
+    const QColor color = winColor(state().MainColor);
+    setTextColor(DlgPrompt, state().MainColor);
+    QPalette band = Shape1->palette();
+    band.setColor(QPalette::Window, color);
+    Shape1->setPalette(band);
+    QPalette text = CatTxt->palette();
+    text.setColor(QPalette::Base, color);
+    text.setColor(QPalette::Text, QColor(0x40, 0x40, 0x40));
+    CatTxt->setPalette(text);
+}
+
+void CatDialog::OKButton_Click() {
+    const QString name = CatTxt->text();
+    const QString title = program::title() + QStringLiteral(" - Carefull");
+    if (name.isEmpty()) {
+        const QString CR = QStringLiteral("\r");
+        ShowMsg(title,
+                QStringLiteral("You must enter a categroy name before clicking OK.") + CR + CR + CR +
+                    QStringLiteral("Click the Cancel button if you don't want to create a new categroy."),
+                2, 0);
+        return;
+    }
+    // The name also names the category's label file: it must stay a plain file name.
+    if (HasForbiddenChar(name)) {
+        ShowMsg(title,
+                CRLF + QStringLiteral("A category name can't hold any of these characters:") + CRLF +
+                    QStringLiteral("\\ / : * ? \" < > |") + CRLF + QStringLiteral("nor any control character."),
+                2, 0);
+        return;
+    }
+    hide();
+}
+
+void CatDialog::CancelButton_Click() {
+    Tag = kCanceled;
+    hide();
+}
+
+void CatDialog::reject() {
+    CancelButton_Click();
+}
+
+void CatDialog::paintEvent(QPaintEvent*) {
+    QPainter(this).drawPixmap(0, 0, background_);
+}
+
+void CatDialog::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!pressFocusedButton(this))
+            OKButton->click();
+        return;
+    case Qt::Key_Escape:
+        // No button answers Escape.
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void CatDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CatTxt->setFocus();
+}
+
+QString AskCatName(bool Creating, const QString& OldName) {
+    const std::unique_ptr<CatDialog> dialog(new CatDialog);
+    dialog->Form_Load();
+    if (Creating) {
+        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
+        dialog->DlgPrompt->setText(CRLF + QStringLiteral("Enter the name of the new category:"));
+    } else {
+        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
+        dialog->DlgPrompt->setText(CRLF + QStringLiteral("Enter the new name of the category:"));
+        dialog->CatTxt->setText(OldName);
+    }
+    dialog->exec();
+    return dialog->Tag == kCanceled ? kCanceled : dialog->CatTxt->text();
+}
+
+} // namespace skv

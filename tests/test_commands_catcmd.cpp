@@ -1,0 +1,485 @@
+#include "app/Shared.h"
+#include "organiser/CatDialog.h"
+#include "organiser/CatFile.h"
+#include "organiser/MainForm.h"
+#include "platform/SkvError.h"
+#include "support/CatFixture.h"
+#include "support/ScriptedUi.h"
+#include "test_app_modal.h"
+#include "test_commands_fixture.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace skv;
+using test::lines;
+using test::ModalScript;
+
+Q_DECLARE_METATYPE(Fso::Op)
+
+namespace {
+
+enum Command { Create = 0, Rename = 1, Delete = 2, SetFsActive = 3 };
+
+const QString kActiveLine = "|> FS Aircraft [FS ACTIVE]";
+
+// FS Aircraft (1, FS active, AIRCRAFT), Warbirds (2, SKV02 with a spitfire), Jets (3, SKV03, no
+// aircraft); the right column shows the category at `right`, the one the commands act on.
+struct Categories : test::Organiser {
+    test::ScriptedUi scripted;
+
+    explicit Categories(int right = 1) {
+        addCategory("Warbirds");
+        tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
+        addCategory("Jets");
+        setUi(&scripted);
+        fill();
+        if (right != 0)
+            SelectCatLine(kRight, right);
+    }
+    ~Categories() { setUi(nullptr); }
+};
+
+// Answers the category-name dialog: the text typed, then Ok; "" presses Cancel.
+ModalScript::Step typeName(const QString& typed) {
+    return [typed](QWidget* window) {
+        auto* dialog = qobject_cast<CatDialog*>(window);
+        if (!dialog)
+            return;
+        if (typed.isEmpty()) {
+            QTest::mouseClick(dialog->CancelButton, Qt::LeftButton);
+            return;
+        }
+        dialog->CatTxt->selectAll();
+        QTest::keyClicks(dialog->CatTxt, typed);
+        QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+    };
+}
+
+QByteArray names(const QVector<CatRec>& table) {
+    QByteArray out;
+    for (int i = 1; i < table.size(); ++i)
+        out += QByteArray::number(i) + ":" + rtrim(table[i].Name).toLatin1() + (table[i].Active ? "*" : "") +
+               (table[i].Deleted ? "-" : "") + " ";
+    return out.trimmed();
+}
+
+// After a refill both lists select the line at the position, and the right click ran last.
+void verifyRefilled(int position) {
+    for (int side : {kLeft, kRight})
+        QCOMPARE(mainForm().CatLst[side]->listIndex(), position);
+    QCOMPARE(lines(mainForm().CatLst[kLeft]), lines(mainForm().CatLst[kRight]));
+    QCOMPARE(state().CatSide, 1);
+    QCOMPARE(state().LastSide, 1);
+}
+
+} // namespace
+
+class CatCommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { discardMainForm(); }
+    void createAddsCategory_data();
+    void createAddsCategory();
+    void createReusesLowestDeletedNumber();
+    void cancelChangesNothing_data();
+    void cancelChangesNothing();
+    void renameReplacesLabelFiles_data();
+    void renameReplacesLabelFiles();
+    void deleteCategory_data();
+    void deleteCategory();
+    void setFsActiveSwapsFolders();
+    void setFsActiveRoundTrip();
+    void setFsActiveOnActiveDoesNothing();
+    void setFsActiveRefusesBeforeMoving_data();
+    void setFsActiveRefusesBeforeMoving();
+    void setFsActiveUndoesFailedSwap_data();
+    void setFsActiveUndoesFailedSwap();
+    void fileSystemErrorsLeaveTheHandler_data();
+    void fileSystemErrorsLeaveTheHandler();
+};
+
+void CatCommandsTest::createAddsCategory_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("labelFile");
+    const QString longName = "Commercial jetliners and freighters of the nineties";
+    QTest::newRow("plain") << "Props"
+                           << "Props"
+                           << "Props.SKV";
+    QTest::newRow("longer than 30") << longName << longName.left(30) << longName + ".SKV";
+    QTest::newRow("trailing blanks") << "Props  "
+                                     << "Props"
+                                     << "Props  .SKV";
+    QTest::newRow("blanks only") << "  "
+                                 << ""
+                                 << "  .SKV";
+    QTest::newRow("another letter case of CANCELED") << "Canceled"
+                                                     << "Canceled"
+                                                     << "Canceled.SKV";
+    QTest::newRow("a name already taken") << "Jets"
+                                          << "Jets"
+                                          << "Jets.SKV";
+}
+
+void CatCommandsTest::createAddsCategory() {
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, labelFile);
+    Categories organiser;
+    ModalScript script({typeName(typed)});
+    mainForm().CatCmd_Click(Create);
+    QVERIFY(script.finished());
+
+    QCOMPARE(rtrim(state().CatTable[4].Name), line);
+    QCOMPARE(organiser.tree.exists("SKV04/" + labelFile), true);
+    QCOMPARE(QDir(organiser.tree.path("SKV04")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{labelFile});
+    QVERIFY(lines(mainForm().CatLst[kLeft]).contains(line));
+    verifyRefilled(0);
+    QVERIFY(organiser.scripted.messages.isEmpty());
+}
+
+void CatCommandsTest::createReusesLowestDeletedNumber() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    test::writeCatFile(test::catRecord("FS Aircraft", true, false) + test::catRecord("Old ones", false, true) +
+                       test::catRecord("Gone too", false, true) + test::catRecord("Jets", false, false));
+    tree.createDir("SKV04");
+    test::Organiser::fill();
+    ModalScript script({typeName("!Props")});
+    mainForm().CatCmd_Click(Create);
+    QCOMPARE(names(state().CatTable), QByteArray("1:FS Aircraft* 2:!Props 3:Gone too- 4:Jets"));
+    QVERIFY(tree.exists("SKV02/!Props.SKV"));
+    // "!" sorts before "|>": the new category is the first line, so both columns show it.
+    QCOMPARE(mainForm().PrmLbl[kLeft]->text(), QString("!Props\r\n0 aircraft"));
+    verifyRefilled(0);
+}
+
+void CatCommandsTest::cancelChangesNothing_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Create, Cancel") << int(Create) << "";
+    QTest::newRow("Create, typed CANCELED") << int(Create) << "CANCELED";
+    QTest::newRow("Rename, Cancel") << int(Rename) << "";
+    QTest::newRow("Rename, typed CANCELED") << int(Rename) << "CANCELED";
+}
+
+void CatCommandsTest::cancelChangesNothing() {
+    QFETCH(int, command);
+    QFETCH(QString, typed);
+    Categories organiser(2);
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    ModalScript script({typeName(typed)});
+    mainForm().CatCmd_Click(command);
+    QVERIFY(script.finished());
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(test::readCatFile(), file);
+    // The lists were not refilled: the right one still shows Warbirds, the left one FS Aircraft.
+    QCOMPARE(mainForm().CatLst[kRight]->listIndex(), 2);
+    QCOMPARE(mainForm().CatLst[kLeft]->listIndex(), 0);
+}
+
+void CatCommandsTest::renameReplacesLabelFiles_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QStringList>("extraLabels");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("every label file replaced") << 2 << "Fighters"
+                                               << "SKV02" << QStringList{"Old name.skv", "x.SKV"} << "Fighters.SKV"
+                                               << QStringList{kActiveLine, "Fighters", "Jets"};
+    QTest::newRow("no label file") << 2 << "Fighters"
+                                   << "SKV02" << QStringList{"-"} << "Fighters.SKV"
+                                   << QStringList{kActiveLine, "Fighters", "Jets"};
+    QTest::newRow("FS active, in AIRCRAFT") << 0 << "Default set"
+                                            << "AIRCRAFT" << QStringList{"Other.SKV"} << "Default set.SKV"
+                                            << QStringList{"|> Default set [FS ACTIVE]", "Jets", "Warbirds"};
+    QTest::newRow("longer than 30, trailing blanks cut")
+        << 2 << "Warbirds of the second war    and more"
+        << "SKV02" << QStringList{} << "Warbirds of the second war.SKV"
+        << QStringList{kActiveLine, "Jets", "Warbirds of the second war"};
+    QTest::newRow("line moves in the sorted order")
+        << 1 << "Zulu"
+        << "SKV03" << QStringList{} << "Zulu.SKV" << QStringList{kActiveLine, "Warbirds", "Zulu"};
+}
+
+void CatCommandsTest::renameReplacesLabelFiles() {
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, folder);
+    QFETCH(QStringList, extraLabels);
+    QFETCH(QString, label);
+    QFETCH(QStringList, lines);
+    Categories organiser(position);
+    const QString oldName = rtrim(state().CatTable[mainForm().CatLst[kRight]->selectedData()].Name);
+    const QString oldLabel = folder + "/" + oldName + ".SKV";
+    if (extraLabels == QStringList{"-"})
+        QFile::remove(organiser.tree.path(oldLabel));
+    else
+        for (const QString& extra : extraLabels)
+            organiser.tree.createFile(folder + "/" + extra);
+    QString shown;
+    ModalScript script({[&shown, typed](QWidget* window) {
+        if (auto* dialog = qobject_cast<CatDialog*>(window))
+            shown = dialog->CatTxt->text();
+        typeName(typed)(window);
+    }});
+    mainForm().CatCmd_Click(Rename);
+
+    QCOMPARE(shown, oldName);
+    QStringList labels = QDir(organiser.tree.path(folder)).entryList({"*.skv"}, QDir::Files);
+    QCOMPARE(labels, QStringList{label});
+    QCOMPARE(test::lines(mainForm().CatLst[kLeft]), lines);
+    // The former position stays selected, whatever category now stands there.
+    verifyRefilled(position);
+    QVERIFY(organiser.scripted.messages.isEmpty());
+}
+
+void CatCommandsTest::deleteCategory_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<bool>("refilled");
+
+    const QString confirm = "Skyvault - Carefull !|\r\n\r\nOK for deleting Jets ?|0|1";
+    QTest::newRow("FS active, refused") << 0 << "" << QList<int>{}
+                                        << "Skyvault - Carefull|\r\n\"FS Aircraft\" is the FS active category.\r\n\r\n"
+                                           "This category can NOT be deleted !|3|0"
+                                        << false << false;
+    const QString notEmpty = "Skyvault - Carefull !|The category %1 is not empty...\r\n\r\n"
+                             "This category can NOT be deleted !\r\n\r\n"
+                             "Please transfer all the planes in another category before deleting.|2|0";
+    QTest::newRow("holds an aircraft, refused")
+        << 2 << "" << QList<int>{} << notEmpty.arg("Warbirds") << false << false;
+    QTest::newRow("holds an empty sub-folder, refused")
+        << 1 << "dir SKV03/empty" << QList<int>{} << notEmpty.arg("Jets") << false << false;
+    QTest::newRow("files only, Ok") << 1 << "file SKV03/readme.txt" << QList<int>{1} << confirm << true << true;
+    QTest::newRow("Cancel") << 1 << "" << QList<int>{2} << confirm << false << true;
+    QTest::newRow("storage folder missing, Ok") << 1 << "remove SKV03" << QList<int>{1} << confirm << true << true;
+}
+
+void CatCommandsTest::deleteCategory() {
+    QFETCH(int, position);
+    QFETCH(QString, prepare);
+    QFETCH(QList<int>, answers);
+    QFETCH(QString, message);
+    QFETCH(bool, deleted);
+    QFETCH(bool, refilled);
+    Categories organiser(position);
+    const QString what = prepare.section(' ', 1);
+    if (prepare.startsWith("dir"))
+        organiser.tree.createDir(what);
+    else if (prepare.startsWith("file"))
+        organiser.tree.createFile(what, "notes");
+    else if (prepare.startsWith("remove"))
+        QDir(organiser.tree.path(what)).removeRecursively();
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    organiser.scripted.answers = answers;
+    mainForm().CatCmd_Click(Delete);
+
+    QCOMPARE(organiser.scripted.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(m.title + "|" + m.prompt + "|" + QString::number(m.icon) + "|" + QString::number(m.buttons), message);
+    const int number = position == 0 ? 1 : position == 1 ? 3 : 2;
+    if (deleted) {
+        QVERIFY(!organiser.tree.exists("SKV03"));
+        QVERIFY(test::readCatFile().mid((number - 1) * 34 + 32, 2) == QByteArray("\xFF\xFF"));
+        QCOMPARE(test::readCatFile().left(68), file.left(68));
+        QCOMPARE(lines(mainForm().CatLst[kLeft]), QStringList({kActiveLine, "Warbirds"}));
+    } else {
+        QCOMPARE(organiser.snapshot(), before);
+        QCOMPARE(test::readCatFile(), file);
+    }
+    if (refilled)
+        verifyRefilled(0);
+    else
+        QCOMPARE(mainForm().CatLst[kRight]->listIndex(), position);
+}
+
+void CatCommandsTest::setFsActiveSwapsFolders() {
+    Categories organiser(2);
+    mainForm().CatCmd_Click(SetFsActive);
+
+    auto entries = [&](const QString& folder) {
+        return QDir(organiser.tree.path(folder)).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+    };
+    QCOMPARE(entries("AIRCRAFT"), QStringList({"FSFSCONV", "Warbirds.SKV", "c182", "spitfire"}));
+    QCOMPARE(entries("SKV01"), QStringList({"FS Aircraft.SKV", "b737", "dc3"}));
+    QVERIFY(!organiser.tree.exists("SKV02"));
+    QVERIFY(!organiser.tree.exists("tmp1"));
+    QCOMPARE(test::readCatFile(), test::catRecord("FS Aircraft", false, false) +
+                                      test::catRecord("Warbirds", true, false) + test::catRecord("Jets", false, false));
+    QCOMPARE(lines(mainForm().CatLst[kRight]), QStringList({"|> Warbirds [FS ACTIVE]", "FS Aircraft", "Jets"}));
+    verifyRefilled(0);
+    // The default aircraft's path is good again: the new FS active column marks it.
+    QCOMPARE(lines(mainForm().PlanesLst[kRight]),
+             QStringList({"|> Cessna Skylane 182S [DEFAULT]", "Supermarine Spitfire"}));
+    QVERIFY(organiser.scripted.messages.isEmpty());
+}
+
+void CatCommandsTest::setFsActiveRoundTrip() {
+    Categories organiser(1);
+    const QStringList before = organiser.snapshot();
+    // Jets, then Warbirds: the second swap finds the FS active category (3) by its flag.
+    mainForm().CatCmd_Click(SetFsActive);
+    QCOMPARE(lines(mainForm().CatLst[kRight]), QStringList({"|> Jets [FS ACTIVE]", "FS Aircraft", "Warbirds"}));
+    SelectCatLine(kRight, 2);
+    mainForm().CatCmd_Click(SetFsActive);
+    QVERIFY(organiser.tree.exists("SKV03/Jets.SKV"));
+    QVERIFY(organiser.tree.exists("SKV01/b737"));
+    QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
+    // And back: the tree is as it was.
+    SelectCatLine(kRight, 1);
+    QCOMPARE(mainForm().CatLst[kRight]->currentItem()->text(), QString("FS Aircraft"));
+    mainForm().CatCmd_Click(SetFsActive);
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(names(state().CatTable), QByteArray("1:FS Aircraft* 2:Warbirds 3:Jets"));
+    QVERIFY(organiser.scripted.messages.isEmpty());
+}
+
+void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
+    Categories organiser(0);
+    SelectCatLine(kLeft, 2);
+    SelectCatLine(kRight, 0);
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    mainForm().CatCmd_Click(SetFsActive);
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(test::readCatFile(), file);
+    QCOMPARE(mainForm().CatLst[kLeft]->listIndex(), 2);
+    QVERIFY(organiser.scripted.messages.isEmpty());
+}
+
+void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("prepare");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("default aircraft missing") << 2 << "default AIRCRAFT/gone"
+                                              << "The default aircraft's folder AIRCRAFT/gone is not in AIRCRAFT.";
+    QTest::newRow("default aircraft outside AIRCRAFT")
+        << 2 << "default SKV03/c182"
+        << "The default aircraft's folder SKV03/c182 is not in AIRCRAFT.";
+    QTest::newRow("FSFSCONV missing") << 2 << "remove AIRCRAFT/FSFSCONV"
+                                      << "AIRCRAFT/FSFSCONV is missing.";
+    QTest::newRow("default's name taken") << 2 << "dir SKV02/C182"
+                                          << "SKV02/c182 already exists.";
+    QTest::newRow("FSFSCONV taken") << 2 << "file SKV02/FSFSCONV"
+                                    << "SKV02/FSFSCONV already exists.";
+    QTest::newRow("tmp1 there") << 2 << "dir tmp1"
+                                << "tmp1 already exists.";
+    QTest::newRow("old storage folder there") << 2 << "dir SKV01"
+                                              << "SKV01 already exists.";
+    QTest::newRow("storage folder missing") << 1 << "remove SKV03"
+                                            << "The category's folder SKV03 is missing.";
+}
+
+void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
+    QFETCH(int, position);
+    QFETCH(QString, prepare);
+    QFETCH(QString, reason);
+    Categories organiser(position);
+    const QString what = prepare.section(' ', 1);
+    if (prepare.startsWith("default")) {
+        organiser.tree.addAircraft(what, {{"Cessna Skylane 182S", "c182"}});
+        if (what.contains("gone"))
+            QDir(organiser.tree.path(what)).removeRecursively();
+        state().DefPlanePath = organiser.tree.fsPath() + what;
+    } else if (prepare.startsWith("dir")) {
+        organiser.tree.createDir(what);
+    } else if (prepare.startsWith("file")) {
+        organiser.tree.createFile(what);
+    } else {
+        QDir(organiser.tree.path(what)).removeRecursively();
+    }
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    mainForm().CatCmd_Click(SetFsActive);
+
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(test::readCatFile(), file);
+    QCOMPARE(organiser.scripted.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    const QString name = position == 1 ? "Jets" : "Warbirds";
+    QCOMPARE(m.title, QString("Skyvault - Carefull !"));
+    QCOMPARE(m.prompt, "\r\n" + name + " can't be set as FS active:\r\n\r\n" + reason);
+    QCOMPARE(m.icon, 2);
+    QCOMPARE(mainForm().CatLst[kRight]->listIndex(), position);
+}
+
+void CatCommandsTest::setFsActiveUndoesFailedSwap_data() {
+    QTest::addColumn<bool>("defaultKnown");
+    QTest::addColumn<int>("failing");
+    for (int n = 1; n <= 5; ++n)
+        QTest::addRow("default known, move %d fails", n) << true << n;
+    // With no default aircraft identified there is nothing to carry: four moves.
+    for (int n = 1; n <= 4; ++n)
+        QTest::addRow("default unknown, move %d fails", n) << false << n;
+}
+
+void CatCommandsTest::setFsActiveUndoesFailedSwap() {
+    QFETCH(bool, defaultKnown);
+    QFETCH(int, failing);
+    Categories organiser(2);
+    if (!defaultKnown)
+        state().DefPlanePath.clear();
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    fso().failNth(Fso::Op::MoveFolder, failing);
+    mainForm().CatCmd_Click(SetFsActive);
+
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(test::readCatFile(), file);
+    QCOMPARE(organiser.scripted.messages.size(), 1);
+    QCOMPARE(organiser.scripted.messages[0].prompt, QString("\r\nWarbirds couldn't be set as FS active:\r\n"
+                                                            "Permission denied\r\n\r\n"
+                                                            "Every folder was put back in its place."));
+    QCOMPARE(organiser.scripted.messages[0].icon, 3);
+    QCOMPARE(mainForm().CatLst[kRight]->listIndex(), 2);
+
+    // The same swap, unhindered, goes through.
+    fso().clearFaults();
+    mainForm().CatCmd_Click(SetFsActive);
+    QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
+    QVERIFY(organiser.tree.exists("AIRCRAFT/FSFSCONV"));
+    QCOMPARE(organiser.tree.exists("AIRCRAFT/c182"), defaultKnown);
+    QCOMPARE(organiser.tree.exists("SKV01/c182"), !defaultKnown);
+    QVERIFY(!organiser.tree.exists("SKV01/FSFSCONV"));
+}
+
+void CatCommandsTest::fileSystemErrorsLeaveTheHandler_data() {
+    QTest::addColumn<int>("command");
+    QTest::addColumn<Fso::Op>("failing");
+    QTest::addColumn<QByteArray>("recordAfter");
+    QTest::newRow("Delete, the folder can't be removed")
+        << int(Delete) << Fso::Op::DeleteFolder << test::catRecord("Jets", false, true);
+    QTest::newRow("Create, the folder can't be made")
+        << int(Create) << Fso::Op::CreateFolder << test::catRecord("Props", false, false);
+}
+
+// The handler has no error handler of its own: a file-system failure leaves it (the application then
+// reports it and ends the program), and what was written before it stays written.
+void CatCommandsTest::fileSystemErrorsLeaveTheHandler() {
+    QFETCH(int, command);
+    QFETCH(Fso::Op, failing);
+    QFETCH(QByteArray, recordAfter);
+    Categories organiser(1);
+    organiser.scripted.answers = {1};
+    ModalScript script({typeName("Props")});
+    fso().failNth(failing, 1);
+    QVERIFY_THROWS_EXCEPTION(SkvError, mainForm().CatCmd_Click(command));
+    const int number = command == Delete ? 3 : 4;
+    QCOMPARE(test::readCatFile().mid((number - 1) * 34, 34), recordAfter);
+}
+
+QTEST_MAIN(CatCommandsTest)
+#include "test_commands_catcmd.moc"

@@ -1,0 +1,86 @@
+// Renders the category-name dialog to PNG files, for people to look at what the user sees.
+// The folder is named by SKV_SCREENSHOT_DIR (default: "screenshots" in the current folder).
+
+#include "app/Shared.h"
+#include "organiser/CatDialog.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace skv;
+
+namespace {
+
+QString screenshotFolder() {
+    const QString named = qEnvironmentVariable("SKV_SCREENSHOT_DIR");
+    return named.isEmpty() ? QDir::current().filePath("screenshots") : named;
+}
+
+void save(QWidget* window, const QString& name) {
+    QDir().mkpath(screenshotFolder());
+    const QString path = QDir(screenshotFolder()).filePath(name + ".png");
+    QVERIFY2(window->grab().save(path), qPrintable(path));
+}
+
+// Every caption of the window fits inside its label.
+void verifyTextsFit(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden())
+            continue;
+        const QRect needed =
+            QFontMetrics(label->font())
+                .boundingRect(QRect(0, 0, label->width(), 10000), int(label->alignment()), label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QString("%1: %2x%3 needed, %4x%5 given")
+                                .arg(label->text().left(40))
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+    }
+}
+
+} // namespace
+
+class CommandsScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void catDialog_data();
+    void catDialog();
+};
+
+void CommandsScreensTest::catDialog_data() {
+    QTest::addColumn<bool>("creating");
+    QTest::addColumn<quint32>("color");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("catdialog_create") << true << quint32(0) << "";
+    QTest::newRow("catdialog_rename") << false << quint32(0x0080FF) << "Warbirds of the second war";
+}
+
+void CommandsScreensTest::catDialog() {
+    QFETCH(bool, creating);
+    QFETCH(quint32, color);
+    QFETCH(QString, text);
+    test::TestEnv env;
+    if (color != 0)
+        state().MainColor = color;
+    CatDialog dialog;
+    dialog.Form_Load();
+    dialog.lblTitle->setText(program::title() +
+                             (creating ? QString(" - Creating category...") : QString(" - Renaming category...")));
+    dialog.DlgPrompt->setText(CRLF + (creating ? QString("Enter the name of the new category:")
+                                               : QString("Enter the new name of the category:")));
+    dialog.CatTxt->setText(text);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    verifyTextsFit(&dialog);
+    save(&dialog, QTest::currentDataTag());
+}
+
+QTEST_MAIN(CommandsScreensTest)
+#include "test_commands_screens.moc"
