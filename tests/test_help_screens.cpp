@@ -1,0 +1,85 @@
+#include "app/Shared.h"
+#include "help/AboutBox.h"
+#include "help/Help.h"
+#include "help/HelpBrowser.h"
+#include "support/TestEnv.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTest>
+#include <QTimer>
+
+using namespace skv;
+
+namespace {
+
+QString screenshotFolder() {
+    return qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
+                                                           : QStringLiteral("screenshots");
+}
+
+// Lets the page's own painting reach the window before it is grabbed.
+void settle(frmBrowser& browser) {
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (!browser.Busy() && !browser.timTimer->isActive())
+            loop.quit();
+    });
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+    poll.stop();
+    QTimer::singleShot(400, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+} // namespace
+
+// Renders the about box and the help window to PNG files in SKV_SCREENSHOT_DIR (default: "screenshots" here).
+class HelpScreensTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aboutBox();
+    void helpWindowOnTheHelpPage();
+};
+
+void HelpScreensTest::aboutBox() {
+    test::TestEnv env;
+    QVERIFY(QDir().mkpath(screenshotFolder()));
+    ShowAboutBox();
+    frmAbout& box = frmAbout::Get();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage shot = box.grab().toImage();
+    QCOMPARE(shot.size(), QSize(455, 257));
+    QVERIFY(shot.save(screenshotFolder() + QStringLiteral("/about-box.png")));
+
+    box.close();
+    state().MainColor = 0x00FFFF; // yellow
+    ShowAboutBox();
+    QVERIFY(frmAbout::Get().grab().save(screenshotFolder() + QStringLiteral("/about-box-yellow.png")));
+    frmAbout::Get().close();
+}
+
+void HelpScreensTest::helpWindowOnTheHelpPage() {
+    test::TestEnv env;
+    QVERIFY(QFile::copy(QStringLiteral(SKYVAULT_SOURCE_DIR "/assets/skv.htm"), env.programFolder() + "/skv.htm"));
+    QVERIFY(QDir().mkpath(screenshotFolder()));
+    ShowHelpBrowser();
+    frmBrowser& browser = frmBrowser::Get();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    settle(browser);
+    QCOMPARE(browser.LocationName(), QString("Skyvault Help"));
+    const QImage shot = browser.grab().toImage();
+    QCOMPARE(shot.size(), QSize(670, 387));
+    QVERIFY(shot.save(screenshotFolder() + QStringLiteral("/help-window.png")));
+
+    browser.resize(900, 640);
+    settle(browser);
+    QVERIFY(browser.grab().save(screenshotFolder() + QStringLiteral("/help-window-large.png")));
+    browser.close();
+}
+
+QTEST_MAIN(HelpScreensTest)
+#include "test_help_screens.moc"
