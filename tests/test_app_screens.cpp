@@ -6,6 +6,7 @@
 #include "app/Splash.h"
 #include "app/WindowUi.h"
 #include "platform/Text.h"
+#include "support/Screens.h"
 #include "support/TestEnv.h"
 #include "test_app_modal.h"
 
@@ -17,33 +18,13 @@ using namespace skv;
 
 namespace {
 
-QString screenshotFolder() {
-    const QString named = qEnvironmentVariable("SKV_SCREENSHOT_DIR");
-    return named.isEmpty() ? QDir::current().filePath("screenshots") : named;
-}
-
 void save(QWidget* window, const QString& name) {
-    QDir().mkpath(screenshotFolder());
-    const QString path = QDir(screenshotFolder()).filePath(name + ".png");
-    QVERIFY2(window->grab().save(path), qPrintable(path));
+    QVERIFY(test::saveScreenshot(window, name));
 }
 
-// Every caption of the window fits inside its label.
 void verifyTextsFit(QWidget* window) {
-    for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->text().isEmpty() || label->isHidden())
-            continue;
-        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
-        const QRect needed =
-            QFontMetrics(label->font()).boundingRect(QRect(0, 0, label->width(), 10000), flags, label->text());
-        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
-                 qPrintable(QString("%1: %2x%3 needed, %4x%5 given")
-                                .arg(label->text().left(40))
-                                .arg(needed.width())
-                                .arg(needed.height())
-                                .arg(label->width())
-                                .arg(label->height())));
-    }
+    const QString faults = test::textsThatDoNotFit(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
 }
 
 } // namespace

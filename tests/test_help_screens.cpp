@@ -2,6 +2,7 @@
 #include "help/AboutBox.h"
 #include "help/Help.h"
 #include "help/HelpBrowser.h"
+#include "support/Screens.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -11,13 +12,9 @@
 #include <QTimer>
 
 using namespace skv;
+using skv::test::screenshotFolder;
 
 namespace {
-
-QString screenshotFolder() {
-    return qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
-                                                           : QStringLiteral("screenshots");
-}
 
 // Lets the page's own painting reach the window before it is grabbed.
 void settle(frmBrowser& browser) {

@@ -1,6 +1,7 @@
 #include "app/Shared.h"
 #include "organiser/OptFrm.h"
 #include "organiser/PctForm.h"
+#include "support/Screens.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -10,13 +11,9 @@
 #include <QTest>
 
 using namespace skv;
+using skv::test::screenshotFolder;
 
 namespace {
-
-QString screenshotFolder() {
-    return qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
-                                                           : QStringLiteral("screenshots");
-}
 
 void save(QWidget& window, const QString& name, QSize size) {
     QVERIFY(QDir().mkpath(screenshotFolder()));

@@ -4,6 +4,7 @@
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "support/FsTree.h"
+#include "support/Screens.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -45,9 +46,7 @@ void OrganiserScreensTest::mainWindowWithTwoCategories() {
     ShowMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
-    const QString folder = qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
-                                                                           : QStringLiteral("screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    const QString folder = test::screenshotFolder();
     const QImage shot = form.grab().toImage();
     QCOMPARE(shot.size(), QSize(604, 515));
     QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));

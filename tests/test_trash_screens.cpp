@@ -1,3 +1,4 @@
+#include "support/Screens.h"
 #include "test_trash_fixture.h"
 
 #include <QDir>
@@ -45,9 +46,7 @@ void TrashScreensTest::trashDialog() {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    const QString folder = qEnvironmentVariableIsSet("SKV_SCREENSHOT_DIR") ? qEnvironmentVariable("SKV_SCREENSHOT_DIR")
-                                                                           : QStringLiteral("screenshots");
-    QVERIFY(QDir().mkpath(folder));
+    const QString folder = test::screenshotFolder();
     const QImage shot = dialog.grab().toImage();
     QCOMPARE(shot.size(), QSize(456, 257));
     QVERIFY(shot.save(folder + QLatin1Char('/') + file));

@@ -96,15 +96,8 @@ void frmSplash::Form_Load() {
                             .arg(program::versionRevision()));
     lblTitle->setText(program::title().toUpper());
 
-    QString& msgText = state().MsgText;
-    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
-              QStringLiteral("The easy way to sort all your aircraft.");
-    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
-    lblDescription->setText(msgText);
-
-    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
-              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
-    lblDisclaimer->setText(msgText);
+    lblDescription->setText(BuildDescription());
+    lblDisclaimer->setText(BuildNotice());
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
@@ -118,6 +111,21 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
         return;
     }
     Unload();
+}
+
+QString BuildDescription() {
+    QString& msgText = state().MsgText;
+    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
+              QStringLiteral("The easy way to sort all your aircraft.");
+    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
+    return msgText;
+}
+
+QString BuildNotice() {
+    QString& msgText = state().MsgText;
+    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
+              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
+    return msgText;
 }
 
 } // namespace skv

@@ -37,4 +37,9 @@ private:
     QPixmap background_;
 };
 
+// The program's description and notice as the splash and the about box show them; each is built in
+// MsgText, which keeps the last one built.
+QString BuildDescription();
+QString BuildNotice();
+
 } // namespace skv

@@ -5,6 +5,7 @@
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
+#include "app/Splash.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Registry.h"
@@ -151,16 +152,8 @@ void frmAbout::Form_Load() {
                             .arg(program::versionRevision()));
     lblTitle->setText(program::title().toUpper());
 
-    QString& msgText = state().MsgText;
-    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
-              QStringLiteral("The easy way to sort all your aircraft.");
-    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
-    lblDescription->setText(msgText);
-
-    // The same notice as the splash shows.
-    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
-              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
-    lblDisclaimer->setText(msgText);
+    lblDescription->setText(BuildDescription());
+    lblDisclaimer->setText(BuildNotice());
 }
 
 void frmAbout::cmdOK_Click() {
