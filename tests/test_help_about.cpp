@@ -90,6 +90,11 @@ void HelpAboutTest::keyValue_data() {
                                                 << "PATH" << true << "/opt/si/tool";
     QTest::newRow("text without a closing zero") << key + "PATH=hex(1):2f,6f,70,74"
                                                  << "PATH" << true << "/opt";
+    // A hand-written file may set its values off with blanks.
+    QTest::newRow("text with blanks around =") << key + "PATH = /opt/si/tool"
+                                               << "PATH" << true << "/opt/si/tool";
+    QTest::newRow("number with blanks around =") << key + "PATH =  dword:00000102"
+                                                 << "PATH" << true << "&h012";
     QTest::newRow("names ignore case") << kFirstKey.toLower() + "path=/x"
                                        << "PATH" << true << "/x";
     QTest::newRow("number 1") << key + "PATH=dword:00000001"

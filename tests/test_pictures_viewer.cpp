@@ -148,6 +148,12 @@ void PicturesViewerTest::fillsOneImagePerPicture() {
     first[0] = true;
     QCOMPARE(inView(*viewer), first);
     QCOMPARE(viewer->pos(), QPoint(twips(100), twips(100)));
+    // A frame the user can size and move, without window buttons: on X11 a customised window keeps its
+    // frame only with the title hint.
+    const Qt::WindowFlags flags = viewer->windowFlags();
+    QVERIFY(!(flags & Qt::FramelessWindowHint));
+    QVERIFY(flags & Qt::WindowTitleHint);
+    QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
     QVERIFY(viewer->Image2->isHidden());
     QCOMPARE(viewer->ExitBtn->toolTip(), QString("Close the picture"));
 }
@@ -255,7 +261,8 @@ void PicturesViewerTest::resizeStretchesEveryPicture() {
     started.doubleClick("Cessna");
     PctForm& viewer = *loadedPctForm();
     viewer.resize(300, 200);
-    const QRect outer = viewer.frameGeometry();
+    const QSize outer = viewer.outerSize();
+    QCOMPARE(outer.width(), viewer.frameGeometry().width());
     for (QLabel* image : viewer.Img) {
         QCOMPARE(image->size(), QSize(outer.width() - twips(80), outer.height() - twips(80)));
         QVERIFY(image->hasScaledContents());

@@ -81,7 +81,9 @@ bool IsPictureName(const QString& name) {
            upper.contains(QStringLiteral(".JPG"));
 }
 
-PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint) {
+// A customised window without the title hint loses every decoration on X11, its sizing frame too, and
+// could be neither sized nor moved: with the hint it keeps a frame, still without window buttons.
+PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString());
     resize(twips(2520), twips(1680));
@@ -140,10 +142,17 @@ void PctForm::Form_Activate() {
 }
 
 void PctForm::Form_Resize() {
-    const QRect outer = frameGeometry();
+    const QSize outer = outerSize();
     for (QLabel* image : Img)
         image->resize(outer.width() - twips(80), outer.height() - twips(80));
     ExitBtn->move(outer.width() - ExitBtn->width() - twips(110), ExitBtn->y());
+}
+
+// The size with the sizing frame, as thick above and below as at the sides: a title bar the platform
+// puts over the client area does not count, or the pictures would run past its foot.
+QSize PctForm::outerSize() const {
+    const int frame = frameGeometry().width() - width();
+    return {width() + frame, height() + frame};
 }
 
 void PctForm::ImgCmd_Click(int index) {

@@ -32,6 +32,9 @@ public:
     void ImgCmd_Click(int index);
     void ExitBtn_Click();
 
+    // The window's size with its sizing frame, the measure the pictures and the x button follow.
+    QSize outerSize() const;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

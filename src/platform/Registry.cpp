@@ -91,8 +91,9 @@ bool readSection(const QString& section, QHash<QString, Value>& values) {
         const int equals = line.indexOf(QLatin1Char('='));
         if (!inSection || equals < 0)
             continue;
+        // Blanks around '=' are the file's layout, not part of the value.
         Value value;
-        if (parseValue(line.mid(equals + 1), value))
+        if (parseValue(line.mid(equals + 1).trimmed(), value))
             values.insert(line.left(equals).trimmed().toLower(), value);
     }
     return found;

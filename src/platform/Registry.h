@@ -7,7 +7,7 @@
 // The registry as the system-information button reads it. Off Windows it stands on an INI file,
 // registry.ini in the settings folder, that users and tests fill: one section per key, named by the
 // root and the key path ("[HKEY_LOCAL_MACHINE\SOFTWARE\Microsoft\Shared Tools\MSINFO]"), one line per
-// value. Names of sections and values ignore letter case. A value is stored as
+// value. Names of sections and values ignore letter case; blanks around '=' do not count. A value is stored as
 //   NAME=text            text (type 1), kept with its closing zero byte
 //   NAME=dword:0000002A  a 32-bit number (type 4), eight hexadecimal digits
 //   NAME=hex(N):41,42,00 a value of type N given byte by byte (hex: alone is type 3)
