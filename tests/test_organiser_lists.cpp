@@ -29,6 +29,8 @@ private slots:
     void itemDataStaysWithItsLine();
     void codeSelectionClicksOnceAtOnce();
     void userActionsClickOnce();
+    void oneSelectedLineStaysSelected_data();
+    void oneSelectedLineStaysSelected();
 };
 
 void OrganiserListsTest::keepsLinesSorted_data() {
@@ -117,6 +119,40 @@ void OrganiserListsTest::userActionsClickOnce() {
     // Below the last line there is nothing to click.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 190));
     QCOMPARE(clicks.count(), 5);
+}
+
+void OrganiserListsTest::oneSelectedLineStaysSelected_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("click below the last line") << "below" << 1;
+    QTest::newRow("control-click on the selected line") << "ctrl-click" << 1;
+    QTest::newRow("control-space on the selected line") << "ctrl-space" << 1;
+    QTest::newRow("control-click on another line") << "ctrl-click other" << 2;
+}
+
+// The category commands act on the selected line of a category list: no user action may leave it without one.
+void OrganiserListsTest::oneSelectedLineStaysSelected() {
+    QFETCH(QString, action);
+    QFETCH(int, selected);
+    SortedList list(QAbstractItemView::SingleSelection);
+    list.resize(200, 200);
+    for (int i = 0; i < 3; ++i)
+        list.addLine(QStringLiteral("line %1").arg(i), i);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    list.selectLine(1);
+    list.setFocus();
+    if (action == "below")
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 190));
+    else if (action == "ctrl-click")
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 1));
+    else if (action == "ctrl-space")
+        QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
+    else
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 2));
+    QCOMPARE(list.selectedItems().size(), 1);
+    QCOMPARE(list.listIndex(), selected);
+    QCOMPARE(list.selectedData(), selected);
 }
 
 QTEST_MAIN(OrganiserListsTest)

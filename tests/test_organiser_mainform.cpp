@@ -68,6 +68,7 @@ private slots:
     void exitAsksWhileDefaultUnknown_data();
     void exitAsksWhileDefaultUnknown();
     void closingEndsProgram();
+    void enterPressesFocusedButton();
     void mainColorPaintsListsAndCaptions();
 };
 
@@ -353,6 +354,35 @@ void OrganiserMainFormTest::closingEndsProgram() {
     });
     QVERIFY(!child.returned);
     QCOMPARE(child.exitCode, 0);
+}
+
+void OrganiserMainFormTest::enterPressesFocusedButton() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    IniCat();
+    fillBothSides();
+    test::ScriptedUi scripted;
+    scripted.answers = {1, 7};
+    setUi(&scripted);
+    state().DefPlaneUnknown = true;
+    MainForm& form = mainForm();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+
+    // A command button: Delete refuses the FS active category. A picture button: Exit asks, No keeps running.
+    form.CatCmd[2]->setFocus();
+    QTest::keyClick(form.CatCmd[2], Qt::Key_Return);
+    form.PrgCmd[0]->setFocus();
+    QTest::keyClick(form.PrgCmd[0], Qt::Key_Enter);
+    // Enter in a list presses nothing.
+    form.CatLst[kLeft]->setFocus();
+    QTest::keyClick(form.CatLst[kLeft], Qt::Key_Return);
+    setUi(nullptr);
+    QCOMPARE(scripted.messages.size(), 2);
+    QCOMPARE(scripted.messages[0].title, QString("Skyvault - Carefull"));
+    QCOMPARE(scripted.messages[1].title, QString("Skyvault - WARNING"));
 }
 
 void OrganiserMainFormTest::mainColorPaintsListsAndCaptions() {

@@ -3,20 +3,21 @@
 #include "CatFile.h"
 #include "CatFolders.h"
 #include "OptFrm.h"
-#include "PctForm.h"
 #include "Organiser.h"
+#include "PctForm.h"
 #include "Pictures.h"
 #include "Planes.h"
 #include "app/Look.h"
-#include "help/Help.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "help/Help.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -286,6 +287,18 @@ void MainForm::Form_Unload() {
 void MainForm::closeEvent(QCloseEvent* event) {
     event->accept();
     Form_Unload();
+}
+
+// Enter presses the button that has the focus, as in the program's other windows.
+void MainForm::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
+        if (button && button->isEnabled()) {
+            button->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 MainForm& mainForm() {

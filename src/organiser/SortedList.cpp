@@ -114,6 +114,20 @@ void SortedList::selectLine(int row) {
     emit lineClick();
 }
 
+QItemSelectionModel::SelectionFlags SortedList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    if (selectionMode() != QAbstractItemView::SingleSelection)
+        return command;
+    // A click below the last line, a control-click or control-space on the selected line would leave
+    // the list without one; the commands rely on it.
+    if (!index.isValid())
+        return QItemSelectionModel::NoUpdate;
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return selectionModel()->isSelected(index) ? QItemSelectionModel::NoUpdate
+                                                   : QItemSelectionModel::ClearAndSelect;
+    return command;
+}
+
 // A press on a line is one click, whether or not it changes the selection; what the release completes
 // belongs to that same click.
 void SortedList::mousePressEvent(QMouseEvent* event) {

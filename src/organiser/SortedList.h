@@ -33,6 +33,9 @@ signals:
     void lineClick();
 
 protected:
+    // A list of one selected line keeps it: the user moves the selection but cannot take it away.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
