@@ -5,9 +5,11 @@
 #include "platform/Text.h"
 #include "support/TestEnv.h"
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QWindow>
 
 using namespace skv;
 
@@ -19,6 +21,7 @@ private slots:
     void characterKeysUnloadIt_data();
     void characterKeysUnloadIt();
     void progressWritesLoadAHiddenSplashAfterUnload();
+    void refreshPutsAShownSplashOnScreenAtOnce();
 };
 
 void SplashTest::loadWritesVersionTitleDescriptionAndNotice() {
@@ -28,6 +31,7 @@ void SplashTest::loadWritesVersionTitleDescriptionAndNotice() {
     QVERIFY(splash.isHidden());
     QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(splash.size(), QSize(456, 256));
+    QCOMPARE(splash.Image3->geometry(), QRect(-3, 0, 122, 34)); // -45 twips: the logo starts left of its box
 
     const QRegularExpressionMatch version =
         QRegularExpression("^Version (0|[1-9]\\d*)\\.(0|[1-9]\\d*)\\.(0|[1-9]\\d*)$").match(splash.lblVersion->text());
@@ -104,6 +108,24 @@ void SplashTest::progressWritesLoadAHiddenSplashAfterUnload() {
     windows.setSplashDisclaimerAlignment(2);
     QVERIFY(disclaimer->alignment().testFlag(Qt::AlignHCenter));
     QVERIFY(frmSplash::Get().isHidden());
+}
+
+// Start-up does not return to the event loop between showing the splash and its progress texts: the
+// refresh itself must get the window on the screen.
+void SplashTest::refreshPutsAShownSplashOnScreenAtOnce() {
+    test::TestEnv env;
+    frmSplash& splash = frmSplash::Get();
+    splash.show();
+    frmSplash::Refresh();
+    QVERIFY(splash.windowHandle()->isExposed());
+
+    // A hidden splash is only repainted: nothing waits for it.
+    frmSplash::Unload();
+    QElapsedTimer took;
+    took.start();
+    frmSplash::Refresh();
+    QVERIFY(frmSplash::Get().isHidden());
+    QVERIFY(took.elapsed() < 200);
 }
 
 QTEST_MAIN(SplashTest)

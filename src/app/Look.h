@@ -9,7 +9,8 @@ namespace skv {
 
 // Window geometry is given in twips: 15 to a pixel.
 constexpr int twips(int value) {
-    return (value + 7) / 15;
+    // Rounded to the nearest pixel on both sides of 0 (a picture may start left of its box).
+    return value >= 0 ? (value + 7) / 15 : -((7 - value) / 15);
 }
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(twips(left), twips(top), twips(width), twips(height));

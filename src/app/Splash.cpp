@@ -7,10 +7,14 @@
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
+#include <QThread>
+#include <QWindow>
 
 namespace skv {
 namespace {
@@ -49,6 +53,19 @@ void frmSplash::Unload() {
     splash->deleteLater();
 }
 
+void frmSplash::Refresh() {
+    frmSplash& splash = Get();
+    // Start-up does not return to the event loop, and a window shown from there stays off the screen until
+    // the window system's answer is handled. Keys typed meanwhile stay queued.
+    QElapsedTimer waited;
+    waited.start();
+    while (splash.isVisible() && !splash.windowHandle()->isExposed() && waited.elapsed() < 500) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        QThread::msleep(2);
+    }
+    splash.repaint();
+}
+
 frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), background_(artwork::splashPanel()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(program::title());
@@ -71,6 +88,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
     lblDisclaimer->setWordWrap(true);
     placeTwips(lblDisclaimer, 360, 1920, 6180, 885);
 
+    // A 9.75-point line of this face is taller than the label's 15 pixels; 9 points fit.
     lblVersion = addLabel(this, sansFont(9, true), kBrown, Qt::AlignHCenter | Qt::AlignTop);
     lblVersion->setWordWrap(true);
     placeTwips(lblVersion, 405, 3210, 1905, 225);

@@ -17,6 +17,8 @@ public:
     static bool IsLoaded();
     // Destroys the splash and its texts; a splash that is not loaded stays unloaded.
     static void Unload();
+    // Repaints the whole splash now, also when start-up has not yet let the window system put it on screen.
+    static void Refresh();
 
     QLabel* Image1 = nullptr;
     QLabel* lblTitle = nullptr;

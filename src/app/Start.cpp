@@ -115,7 +115,7 @@ void StartErr(const SkvError& error) {
 
 void MainSteps() {
     frmSplash::Get().show();
-    frmSplash::Get().repaint();
+    frmSplash::Refresh();
     SetBusyPointer();
     // The one shared file-system object; one made before Main (a test's, with its fault hooks) is kept.
     if (!state().FsoObject)

@@ -70,7 +70,7 @@ void WindowUi::refreshSplashDisclaimer() {
 }
 
 void WindowUi::refreshSplash() {
-    frmSplash::Get().repaint();
+    frmSplash::Refresh();
 }
 
 void WindowUi::setDefaultPointer() {
