@@ -45,6 +45,7 @@ private slots:
     void answers();
     void iconAlternatesAndStartsUpperInEveryBox();
     void promptTakesMainColorWhenTheBoxLoads();
+    void aLoneCarriageReturnBreaksTheLine();
     void iconWithoutPictureIsAnError();
     void folderDialogLayout();
     void folderDialogEnterPressesOnlyAFocusedButton();
@@ -176,6 +177,19 @@ void DialogsTest::iconAlternatesAndStartsUpperInEveryBox() {
     // The next box starts again in the upper place, whatever place the last one ended in.
     QCOMPARE(MsgDialog::ShowMsg("Skyvault - WARNING", "second", 2, 0), 1);
     QVERIFY(script.finished());
+}
+
+void DialogsTest::aLoneCarriageReturnBreaksTheLine() {
+    test::TestEnv env;
+    QString shown;
+    ModalScript script({[&](QWidget* window) {
+        if (MsgDialog* box = msgDialog(window)) {
+            shown = box->lblPrompt->text();
+            box->DlgBtn[0]->click();
+        }
+    }});
+    MsgDialog::ShowMsg("Skyvault - WARNING", "Name:\rempty" + CRLF + "end", 2, 0);
+    QCOMPARE(shown, "Name:\nempty" + CRLF + "end");
 }
 
 void DialogsTest::promptTakesMainColorWhenTheBoxLoads() {

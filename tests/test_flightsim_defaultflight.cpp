@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
 
 using namespace skv;
@@ -41,6 +42,7 @@ private slots:
     void searchOrder_data();
     void searchOrder();
     void searchOfAMissingFolderFindsNothing();
+    void searchVisitsALoopOfLinksOnce();
     void rewrite_data();
     void rewrite();
     void rewriteKeepsACompleteSettingsFile_data();
@@ -111,6 +113,22 @@ void DefaultFlightTest::searchOfAMissingFolderFindsNothing() {
     QVERIFY(!found);
     QCOMPARE(env.logTags(), QStringList{"SearchDefFly_START"});
     QVERIFY(scripted.messages.isEmpty());
+}
+
+void DefaultFlightTest::searchVisitsALoopOfLinksOnce() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.createDir("A/inner");
+    QVERIFY(QFile::link(tree.fsPath(), tree.path("A/inner/back")));
+    tree.createFile("B/FS2000.FLT", "[Main]\r\n");
+    test::ScriptedUi scripted;
+    setUi(&scripted);
+
+    bool found = false;
+    QCOMPARE(SearchDefFly(tree.fsPath(), found), tree.path("B/FS2000"));
+    QVERIFY(found);
+    // FS2000, A, A/inner, A/inner/back (already searched as FS2000), B.
+    QCOMPARE(env.logTags().count("SearchDefFly_START"), 5);
 }
 
 void DefaultFlightTest::rewrite_data() {

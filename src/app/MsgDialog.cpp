@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <memory>
@@ -41,7 +42,9 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
     const std::unique_ptr<MsgDialog> dialog(new MsgDialog);
     dialog->Form_Load();
     dialog->lblTitle->setText(title);
-    dialog->lblPrompt->setText(prompt);
+    // A carriage return alone breaks the line too, as it does in the prompts built with one.
+    static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
+    dialog->lblPrompt->setText(QString(prompt).replace(loneCr, QStringLiteral("\n")));
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
     dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
     dialog->SetButtons(buttons);

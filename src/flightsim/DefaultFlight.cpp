@@ -9,7 +9,9 @@
 #include "platform/Text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <exception>
 
@@ -32,13 +34,21 @@ QString withoutFinalSlash(QString path) {
 
 } // namespace
 
-QString SearchDefFly(const QString& folderPath, bool& found) {
+namespace {
+
+// `visited` holds the real paths already searched: a folder linked back to one of its parents is
+// searched once, so a loop of links cannot keep the search going.
+QString searchFolder(const QString& folderPath, bool& found, QSet<QString>& visited) {
     passOver([] { WriteLog(QStringLiteral("SearchDefFly_START")); });
     const QString path = withoutFinalSlash(folderPath);
     bool opened = false;
     passOver([&] { opened = fso().FolderExists(path); });
     if (!opened)
         return QString();
+    const QString real = QFileInfo(fso().resolve(path)).canonicalFilePath();
+    if (visited.contains(real))
+        return QString();
+    visited.insert(real);
 
     passOver([&] {
         ui().setSplashDescription(CRLF + CRLF + QStringLiteral("Looking up for the default fly...") + CRLF + CRLF +
@@ -59,11 +69,18 @@ QString SearchDefFly(const QString& folderPath, bool& found) {
     QList<FsEntry> subFolders;
     passOver([&] { subFolders = fso().SubFolders(path); });
     for (const FsEntry& sub : subFolders) {
-        const QString result = SearchDefFly(sub.Path, found);
+        const QString result = searchFolder(sub.Path, found, visited);
         if (found)
             return result;
     }
     return QString();
+}
+
+} // namespace
+
+QString SearchDefFly(const QString& folderPath, bool& found) {
+    QSet<QString> visited;
+    return searchFolder(folderPath, found, visited);
 }
 
 void SetFsIniFly(const QString& situation) {
