@@ -117,6 +117,10 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
         QTest::newRow(qPrintable(QString("holds %1").arg(bad))) << QString("Jets%1Props").arg(bad) << unsafe;
     QTest::newRow("holds a tab") << "Jets\tProps" << unsafe;
     QTest::newRow("holds a C1 control") << QString("Jets") + QChar(0x85) << unsafe;
+    // 252 characters and ".SKV" make 256 bytes, one more than a file name may have.
+    QTest::newRow("too long for its label file")
+        << QString(252, 'x')
+        << "\r\nThis category name is too long to name its label file.\r\n\r\nPlease enter a shorter name.";
 }
 
 void CatDialogTest::refusesEmptyAndUnsafeNames() {

@@ -7,6 +7,7 @@
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
+#include <QFile>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +64,9 @@ QPushButton* addButton(QWidget* parent, const QString& caption) {
     button->setAutoDefault(false);
     return button;
 }
+
+// The longest file name, in bytes, that the usual file systems take.
+constexpr int kLongestFileName = 255;
 
 // A character that no file name may hold: \ / : * ? " < > | or a control character.
 bool HasForbiddenChar(const QString& name) {
@@ -137,6 +141,14 @@ void CatDialog::OKButton_Click() {
         ShowMsg(title,
                 CRLF + QStringLiteral("A category name can't hold any of these characters:") + CRLF +
                     QStringLiteral("\\ / : * ? \" < > |") + CRLF + QStringLiteral("nor any control character."),
+                2, 0);
+        return;
+    }
+    // Nor may it be longer than the file system takes a file name (the label file adds ".SKV").
+    if (QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName) {
+        ShowMsg(title,
+                CRLF + QStringLiteral("This category name is too long to name its label file.") + CRLF + CRLF +
+                    QStringLiteral("Please enter a shorter name."),
                 2, 0);
         return;
     }
