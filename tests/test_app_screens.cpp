@@ -46,10 +46,12 @@ void ScreensTest::splash() {
     save(&splash, "splash");
 
     WindowUi windows;
-    windows.setSplashDescription("Looking for the default flight in" + CRLF + "FLIGHTS" + CRLF + "OTHER");
+    // As the default-flight search shows a folder it visits.
     windows.setSplashDescriptionBold();
-    windows.setSplashDisclaimer("Please wait...");
     windows.setSplashDisclaimerBold();
+    windows.setSplashDisclaimerAlignment(0);
+    windows.setSplashDescription(CRLF + CRLF + "Looking up for the default fly..." + CRLF + CRLF + "Please wait...");
+    windows.setSplashDisclaimer(CRLF + "/home/pilot/.wine/drive_c/Program Files/Microsoft Games/FS2000/FLIGHTS/OTHER");
     verifyTextsFit(&splash);
     save(&splash, "splash_progress");
     frmSplash::Unload();
