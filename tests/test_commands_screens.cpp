@@ -14,19 +14,8 @@
 #include <QTest>
 
 using namespace skv;
-
-namespace {
-
-void save(QWidget* window, const QString& name) {
-    QVERIFY(test::saveScreenshot(window, name));
-}
-
-void verifyTextsFit(QWidget* window) {
-    const QString faults = test::textsThatDoNotFit(window);
-    QVERIFY2(faults.isEmpty(), qPrintable(faults));
-}
-
-} // namespace
+using skv::test::save;
+using skv::test::verifyTextsFit;
 
 class CommandsScreensTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Artwork.h"
+#include "Look.h"
 #include "Shared.h"
 
 #include <QGuiApplication>
@@ -39,6 +41,20 @@ bool pressFocusedButton(QWidget* window) {
         return false;
     button->click();
     return true;
+}
+
+QLabel* addLogoPlate(QWidget* parent, int left, int top, int logoLeft, QLabel*& logo) {
+    auto* plate = new QLabel(parent);
+    plate->setAutoFillBackground(true);
+    QPalette black = plate->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    plate->setPalette(black);
+    placeTwips(plate, left, top, 1815, 555);
+
+    logo = new QLabel(plate);
+    logo->setPixmap(artwork::logo());
+    logo->setGeometry(twips(logoLeft), 0, twips(1830), twips(510));
+    return plate;
 }
 
 } // namespace skv

@@ -13,6 +13,10 @@ namespace skv {
 QLabel* addLabel(QWidget* parent, const QFont& font, quint32 color, Qt::Alignment alignment);
 void setTextColor(QWidget* widget, quint32 bgr);
 
+// The black plate at its place in twips holding the logo picture, placed `logoLeft` twips from the
+// plate's left edge; returns the plate and sets `logo`.
+QLabel* addLogoPlate(QWidget* parent, int left, int top, int logoLeft, QLabel*& logo);
+
 // Frameless windows open in the middle of the screen.
 void centreOnScreen(QWidget* window);
 

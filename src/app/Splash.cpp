@@ -93,16 +93,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
     lblVersion->setWordWrap(true);
     placeTwips(lblVersion, 405, 3210, 1905, 225);
 
-    Picture1 = new QLabel(this);
-    Picture1->setAutoFillBackground(true);
-    QPalette black = Picture1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(black);
-    placeTwips(Picture1, 2513, 3060, 1815, 555);
-
-    Image3 = new QLabel(Picture1);
-    Image3->setPixmap(artwork::logo());
-    Image3->setGeometry(twips(-45), 0, twips(1830), twips(510));
+    Picture1 = addLogoPlate(this, 2513, 3060, -45, Image3);
 
     centreOnScreen(this);
 }

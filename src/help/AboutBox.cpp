@@ -112,16 +112,7 @@ frmAbout::frmAbout() : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint), b
     lblDisclaimer->setWordWrap(true);
     placeTwips(lblDisclaimer, 330, 1950, 6180, 885);
 
-    Picture1 = new QLabel(this);
-    Picture1->setAutoFillBackground(true);
-    QPalette black = Picture1->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    Picture1->setPalette(black);
-    placeTwips(Picture1, 2505, 3015, 1815, 555);
-
-    Image3 = new QLabel(Picture1);
-    Image3->setPixmap(artwork::logo());
-    placeTwips(Image3, 0, 0, 1830, 510);
+    Picture1 = addLogoPlate(this, 2505, 3015, 0, Image3);
 
     lblVersion = addLabel(this, sansFont(8.25, true), kBrown, Qt::AlignLeft | Qt::AlignTop);
     lblVersion->setWordWrap(true);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTest>
 
 class QWidget;
 
@@ -12,5 +13,14 @@ QString screenshotFolder();
 bool saveScreenshot(QWidget* window, const QString& name);
 // Empty when every shown caption of the window fits inside its label, else what does not fit.
 QString textsThatDoNotFit(QWidget* window);
+
+// The same two as test steps.
+inline void save(QWidget* window, const QString& name) {
+    QVERIFY(saveScreenshot(window, name));
+}
+inline void verifyTextsFit(QWidget* window) {
+    const QString faults = textsThatDoNotFit(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+}
 
 } // namespace skv::test
