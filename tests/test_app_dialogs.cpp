@@ -29,8 +29,10 @@ QColor textColor(const QWidget* widget) {
     return widget->palette().color(QPalette::WindowText);
 }
 
-// Presses a key where the user's key would go: the widget that has the focus.
+// Presses a key where the user's key would go: the widget that has the focus, once the window is the
+// active one (an access key acts only in the active window).
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QVERIFY(QTest::qWaitForWindowActive(window, 5000));
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key, modifiers);
 }
