@@ -1,10 +1,8 @@
 #include "HelpBrowser.h"
 
-#include "Help.h"
 #include "app/Artwork.h"
 #include "app/Look.h"
 #include "platform/ProgramInfo.h"
-#include "platform/SettingsStore.h"
 #include "platform/SkvError.h"
 
 #include <QAction>
@@ -37,6 +35,11 @@ constexpr int kBrowserTop = 990;
 QPointer<frmBrowser>& loaded() {
     static QPointer<frmBrowser> browser;
     return browser;
+}
+
+HelpHost& host() {
+    static HelpHost program;
+    return program;
 }
 
 // The help window goes on whatever a step of loading or navigating throws.
@@ -129,7 +132,8 @@ QPixmap toolPicture(int index) {
 
 } // namespace
 
-void ShowHelpBrowser() {
+void ShowHelpBrowser(const HelpHost& program) {
+    host() = program;
     frmBrowser& browser = frmBrowser::Get();
     if (browser.isMinimized())
         browser.setWindowState(browser.windowState() & ~Qt::WindowMinimized);
@@ -152,12 +156,12 @@ bool frmBrowser::IsLoaded() {
 }
 
 QString frmBrowser::homePage() {
-    const QString page = settings::get(QStringLiteral("HomePage"));
+    const QString page = host().setting(QStringLiteral("HomePage"));
     return page.isEmpty() ? QStringLiteral("about:blank") : page;
 }
 
 QString frmBrowser::searchPage() {
-    const QString page = settings::get(QStringLiteral("SearchPage"));
+    const QString page = host().setting(QStringLiteral("SearchPage"));
     return page.isEmpty() ? QStringLiteral("https://duckduckgo.com/") : page;
 }
 
@@ -233,7 +237,7 @@ void frmBrowser::Form_Load() {
     passOver([&] { show(); });
     passOver([&] { tbToolBar->repaint(); });
     passOver([&] { Form_Resize(); });
-    passOver([&] { StartingAddress = program::folder() + QStringLiteral("/skv.htm"); });
+    passOver([&] { StartingAddress = host().programFolder() + QStringLiteral("/skv.htm"); });
     passOver([&] {
         cboAddress->setEditText(StartingAddress);
         cboAddress->addItem(StartingAddress);
