@@ -201,6 +201,8 @@ frmBrowser::frmBrowser() : QWidget(nullptr, Qt::Window) {
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setFont(sansFont(8.25));
     placeTwips(cboAddress, 795, 15, 9855, 315);
+    // The window system gives the keys to the combo box, which hands them to its edit field unseen.
+    cboAddress->installEventFilter(this);
     cboAddress->lineEdit()->installEventFilter(this);
     connect(cboAddress, &QComboBox::activated, this, [this] { cboAddress_Click(); });
 
@@ -229,8 +231,10 @@ QString frmBrowser::LocationName() const {
 }
 
 void frmBrowser::Navigate(const QString& address) {
-    requested_ = true;
-    brwWebBrowser->load(QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile));
+    const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
+    // A script address runs in the page shown and the engine reports no load for it; a load it starts counts.
+    requested_ = url.scheme() != QLatin1String("javascript");
+    brwWebBrowser->load(url);
 }
 
 void frmBrowser::Form_Load() {
@@ -271,7 +275,8 @@ void frmBrowser::Form_Resize() {
 }
 
 bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool addressBox = watched == cboAddress || watched == cboAddress->lineEdit();
+    if (addressBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cboAddress_KeyPress(13);
