@@ -85,13 +85,20 @@ QStringList addressList(const frmBrowser& browser) {
     return lines;
 }
 
-// Clicks into the address box as a user does; returns the widget that then takes the keys.
-QWidget* focusAddressBox(frmBrowser& browser) {
+// Clicks into the address box as a user does, selects what is there, types over it and presses Enter. The
+// window system sends the keys to the focused widget of the active window.
+bool typeAddressAndEnter(frmBrowser& browser, const QString& address) {
     browser.activateWindow();
     if (!QTest::qWaitForWindowActive(&browser))
-        return nullptr;
+        return false;
     QTest::mouseClick(browser.cboAddress->lineEdit(), Qt::LeftButton);
-    return QApplication::focusWidget();
+    QWidget* typing = QApplication::focusWidget();
+    if (!typing)
+        return false;
+    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typing, address);
+    QTest::keyClick(typing, Qt::Key_Return);
+    return true;
 }
 
 } // namespace
@@ -258,13 +265,7 @@ void HelpBrowserTest::enterNavigatesToTheTypedText() {
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     QSignalSpy finished(browser.brwWebBrowser, &QWebEngineView::loadFinished);
-    // The user clicks into the address box, selects what is there and types over it; the window system sends
-    // the keys to the focused widget of the active window.
-    QWidget* typing = focusAddressBox(browser);
-    QVERIFY(typing);
-    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(typing, place(typed));
-    QTest::keyClick(typing, Qt::Key_Return);
+    QVERIFY(typeAddressAndEnter(browser, place(typed)));
     QVERIFY(browser.timTimer->isActive());
     QVERIFY(settled(browser));
     QCOMPARE(browser.brwWebBrowser->url(), QUrl(place(url)));
@@ -289,11 +290,7 @@ void HelpBrowserTest::enterNeverLeavesTheCaptionWorking() {
     ShowHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
-    QWidget* typing = focusAddressBox(browser);
-    QVERIFY(typing);
-    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(typing, typed);
-    QTest::keyClick(typing, Qt::Key_Return);
+    QVERIFY(typeAddressAndEnter(browser, typed));
     QVERIFY(browser.timTimer->isActive());
     QVERIFY(waitUntil([&] { return !browser.timTimer->isActive(); }, 5000));
     QCOMPARE(browser.windowTitle(), browser.LocationName());
