@@ -37,8 +37,9 @@ QPointer<frmBrowser>& loaded() {
     return browser;
 }
 
+// Set by each ShowHelpBrowser; a window touched before that asks the program it is linked into.
 HelpHost& host() {
-    static HelpHost program;
+    static HelpHost program = programHelpHost();
     return program;
 }
 
