@@ -70,6 +70,7 @@ private slots:
     void failedMoveKeepsTheCategories();
     void buttonsAskThenRunStart_data();
     void buttonsAskThenRunStart();
+    void leftInPlaceIsTold_data();
     void leftInPlaceIsTold();
 };
 
@@ -234,11 +235,32 @@ void OptionsRestoreTest::buttonsAskThenRunStart() {
     QCOMPARE(state().CatSide, 1);
 }
 
+void OptionsRestoreTest::leftInPlaceIsTold_data() {
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("a category's folder") << QStringList{"SKV03/b737"}
+                                         << QStringList{"\"b737\" in the category \"Jets\""};
+    QTest::newRow("a folder no category owns")
+        << QStringList{"OLDSKVSTORE/c182"} << QStringList{"\"c182\" in the folder OLDSKVSTORE"};
+    // FS Aircraft (1) is FS active: its aircraft are in AIRCRAFT, not in SKV01.
+    QTest::newRow("the FS active category's number")
+        << QStringList{"SKV01/dc3"} << QStringList{"\"dc3\" in the folder SKV01"};
+    QTest::newRow("more than four") << QStringList{"SKV02/b737", "SKV02/c182", "SKV02/dc3",
+                                                   "SKV03/b737", "SKV03/c182", "OLDSKVSTORE/dc3"}
+                                    << QStringList{"\"dc3\" in the folder OLDSKVSTORE",
+                                                   "\"b737\" in the category \"Warbirds\"",
+                                                   "\"c182\" in the category \"Warbirds\"",
+                                                   "\"dc3\" in the category \"Warbirds\"", "and 2 more"};
+}
+
 void OptionsRestoreTest::leftInPlaceIsTold() {
+    QFETCH(QStringList, extra);
+    QFETCH(QStringList, told);
     test::TestEnv env;
     test::FsTree tree;
     makeCategories(tree);
-    tree.addAircraft("SKV03/b737", {{"Boeing 737 Other", "b737"}});
+    for (const QString& folder : extra)
+        tree.addAircraft(folder, {{"Other " + folder, "other"}});
     settings::set("FsPath", tree.fsPath());
     test::ScriptedUi scripted;
     setUi(&scripted);
@@ -248,16 +270,17 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     dialog.AFBtn[1]->click();
 
     QCOMPARE(scripted.messages.size(), 2);
-    const test::ScriptedUi::Message& told = scripted.messages[1];
-    QCOMPARE(told.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(told.prompt, "A folder of that name is already in the FS Aircraft folder," + CRLF +
-                              "so these aircraft stay in their category:" + CRLF + "SKV03/b737" + CRLF +
-                              "No category was deleted.");
-    QCOMPARE(told.buttons, 0);
+    const test::ScriptedUi::Message& message = scripted.messages[1];
+    QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
+    QCOMPARE(message.prompt, "A folder of that name is already in the FS Aircraft folder," + CRLF +
+                                 "so these aircraft stay in their category:" + CRLF + told.join(CRLF) + CRLF +
+                                 "No category was deleted.");
+    QCOMPARE(message.buttons, 0);
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));
     QCOMPARE(mainForm().CatLst[kLeft]->count(), 4);
-    QVERIFY(tree.exists("SKV03/b737/aircraft.cfg"));
+    for (const QString& folder : extra)
+        QVERIFY(tree.exists(folder + "/aircraft.cfg"));
 }
 
 QTEST_MAIN(OptionsRestoreTest)

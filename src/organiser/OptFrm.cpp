@@ -180,15 +180,14 @@ QString colourStyle(quint32 bgr) {
         .arg(winColor(bgr).name());
 }
 
-// The folders a restore left behind, as the user knows them: below the FS2000 folder.
+// The folders a restore left behind, one a line, as the user knows them.
 QString leftInPlaceList(const QStringList& paths) {
-    QStringList names;
+    QStringList lines;
     for (const QString& path : paths.mid(0, kShownLeftInPlace))
-        names.append(QDir::toNativeSeparators(path.mid(state().FsPath.size())));
-    QString list = names.join(QStringLiteral(", "));
+        lines.append(leftInPlaceLine(path));
     if (paths.size() > kShownLeftInPlace)
-        list += QStringLiteral(" and ") + QString::number(paths.size() - kShownLeftInPlace) + QStringLiteral(" more");
-    return list;
+        lines.append(QStringLiteral("and %1 more").arg(paths.size() - kShownLeftInPlace));
+    return lines.join(CRLF);
 }
 
 void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
