@@ -132,7 +132,7 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
     QTest::newRow("holds a tab") << "Jets\tProps" << unsafe;
     QTest::newRow("holds a C1 control") << QString("Jets") + QChar(0x85) << unsafe;
     const QString unstorable = "\r\nA category name can't hold these characters:\r\n%1\r\n\r\n"
-                               "Please use the letters and signs of Western European languages.";
+                               "Please use Western European letters and signs.";
     QTest::newRow("letters Windows-1252 lacks, each named once")
         << QString::fromUtf8("Łódź and Łowicz") << unstorable.arg(QString::fromUtf8("Ł ź"));
     QTest::newRow("a sign Windows-1252 lacks") << QString::fromUtf8("Jets ✈") << unstorable.arg(QString::fromUtf8("✈"));

@@ -105,7 +105,7 @@ QString nameRefusal(const QString& name, bool creating) {
     const QString unstorable = unstorableChars(name);
     if (!unstorable.isEmpty())
         return CRLF + QStringLiteral("A category name can't hold these characters:") + CRLF + unstorable + CRLF + CRLF +
-               QStringLiteral("Please use the letters and signs of Western European languages.");
+               QStringLiteral("Please use Western European letters and signs.");
     // Nor may a new name be longer than the file system takes a file name (the label file adds ".SKV");
     // a renamed category's label file takes the name cut to its 30 stored characters.
     if (creating && QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName)
