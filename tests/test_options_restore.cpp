@@ -237,25 +237,27 @@ void OptionsRestoreTest::buttonsAskThenRunStart() {
 
 void OptionsRestoreTest::leftInPlaceIsTold_data() {
     QTest::addColumn<QStringList>("extra");
-    QTest::addColumn<QStringList>("told");
-    QTest::newRow("a category's folder") << QStringList{"SKV03/b737"}
-                                         << QStringList{"\"b737\" in the category \"Jets\""};
+    QTest::addColumn<QString>("told");
+    const QString heading = "A folder of that name is already in the FS Aircraft folder," + CRLF +
+                            "so these aircraft stay in their category:" + CRLF;
+    QTest::newRow("a category's folder") << QStringList{"SKV03/b737"} << heading + "\"b737\" in \"Jets\"";
     QTest::newRow("a folder no category owns")
-        << QStringList{"OLDSKVSTORE/c182"} << QStringList{"\"c182\" in the folder OLDSKVSTORE"};
+        << QStringList{"OLDSKVSTORE/c182"} << heading + "\"c182\" in the folder OLDSKVSTORE";
     // FS Aircraft (1) is FS active: its aircraft are in AIRCRAFT, not in SKV01.
     QTest::newRow("the FS active category's number")
-        << QStringList{"SKV01/dc3"} << QStringList{"\"dc3\" in the folder SKV01"};
-    QTest::newRow("more than four") << QStringList{"SKV02/b737", "SKV02/c182", "SKV02/dc3",
-                                                   "SKV03/b737", "SKV03/c182", "OLDSKVSTORE/dc3"}
-                                    << QStringList{"\"dc3\" in the folder OLDSKVSTORE",
-                                                   "\"b737\" in the category \"Warbirds\"",
-                                                   "\"c182\" in the category \"Warbirds\"",
-                                                   "\"dc3\" in the category \"Warbirds\"", "and 2 more"};
+        << QStringList{"SKV01/dc3"} << heading + "\"dc3\" in the folder SKV01";
+    QTest::newRow("two categories") << QStringList{"SKV03/c182", "SKV02/b737"}
+                                    << heading + "\"b737\" in \"Warbirds\"" + CRLF + "\"c182\" in \"Jets\"";
+    QTest::newRow("more than the box shows")
+        << QStringList{"SKV02/b737", "SKV02/c182", "SKV03/b737", "OLDSKVSTORE/dc3"}
+        << "A folder of that name is already in the FS Aircraft folder," + CRLF +
+               "so these and 2 more aircraft stay in their category:" + CRLF + "\"dc3\" in the folder OLDSKVSTORE" +
+               CRLF + "\"b737\" in \"Warbirds\"";
 }
 
 void OptionsRestoreTest::leftInPlaceIsTold() {
     QFETCH(QStringList, extra);
-    QFETCH(QStringList, told);
+    QFETCH(QString, told);
     test::TestEnv env;
     test::FsTree tree;
     makeCategories(tree);
@@ -272,9 +274,7 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     QCOMPARE(scripted.messages.size(), 2);
     const test::ScriptedUi::Message& message = scripted.messages[1];
     QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(message.prompt, "A folder of that name is already in the FS Aircraft folder," + CRLF +
-                                 "so these aircraft stay in their category:" + CRLF + told.join(CRLF) + CRLF +
-                                 "No category was deleted.");
+    QCOMPARE(message.prompt, told + CRLF + "No category was deleted.");
     QCOMPARE(message.buttons, 0);
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));

@@ -53,7 +53,7 @@ QString leftInPlaceLine(const QString& path) {
     if (category.isEmpty())
         return QStringLiteral("\"%1\" in the folder %2")
             .arg(aircraft, QDir::toNativeSeparators(storage.mid(state().FsPath.size())));
-    return QStringLiteral("\"%1\" in the category \"%2\"").arg(aircraft, category);
+    return QStringLiteral("\"%1\" in \"%2\"").arg(aircraft, category);
 }
 
 bool IsStorageFolderName(const QString& name) {
