@@ -24,7 +24,7 @@ struct SortUnit {
     bool operator<(const SortUnit& other) const { return kind != other.kind ? kind < other.kind : key < other.key; }
 };
 
-using SortUnits = QVarLengthArray<SortUnit, 64>;
+using SortUnits = QVarLengthArray<SortUnit, 96>;
 
 // Keys are doubled so that a letter can stand between two others.
 constexpr char32_t letterKey(char16_t base) {
