@@ -16,7 +16,7 @@ constexpr int kInvalidArrayIndex = 381;
 // Blanks and punctuation, then digits, then letters.
 enum class CharClass { Other, Digit, Letter };
 
-// One step of the order: a character, or one of the two letters a ligature stands for.
+// One step of the order: a character, or one of the two letters that Æ, Œ or ß stand for.
 struct SortUnit {
     CharClass kind;
     char32_t key;
@@ -31,36 +31,33 @@ constexpr char32_t letterKey(char16_t base) {
     return char32_t(base) * 2;
 }
 
-// Western letters without a decomposition sort as Windows sorts them: Æ as AE, Œ as OE and ß as ss,
-// Ø with O, Ð with D, ƒ with F, Þ after T. The micro sign stays the Greek mu it decomposes to, after
-// the Latin letters.
+// Western letters without a decomposition, as Windows sorts them: Æ as AE, Œ as OE and ß as ss, Ø with
+// O, Ð with D, ƒ with F, Þ after T. The micro sign stays the Greek mu it decomposes to, after the Latin
+// letters.
+struct WesternLetter {
+    char16_t letter;  // case-folded
+    char32_t keys[2]; // 0: no second letter
+};
+constexpr WesternLetter kWesternLetters[] = {
+    {u'æ', {letterKey(u'a'), letterKey(u'e')}},
+    {u'œ', {letterKey(u'o'), letterKey(u'e')}},
+    {u'ß', {letterKey(u's'), letterKey(u's')}},
+    {u'ø', {letterKey(u'o'), 0}},
+    {u'ð', {letterKey(u'd'), 0}},
+    {u'ƒ', {letterKey(u'f'), 0}},
+    {u'þ', {letterKey(u't') + 1, 0}},
+};
+
 bool appendWesternLetter(char16_t folded, SortUnits& units) {
-    const auto add = [&units](char16_t base) { units.append({CharClass::Letter, letterKey(base)}); };
-    switch (folded) {
-    case u'æ':
-        add(u'a'), add(u'e');
+    for (const WesternLetter& western : kWesternLetters) {
+        if (western.letter != folded)
+            continue;
+        for (const char32_t key : western.keys)
+            if (key != 0)
+                units.append({CharClass::Letter, key});
         return true;
-    case u'œ':
-        add(u'o'), add(u'e');
-        return true;
-    case u'ß':
-        add(u's'), add(u's');
-        return true;
-    case u'ø':
-        add(u'o');
-        return true;
-    case u'ð':
-        add(u'd');
-        return true;
-    case u'ƒ':
-        add(u'f');
-        return true;
-    case u'þ':
-        units.append({CharClass::Letter, letterKey(u't') + 1});
-        return true;
-    default:
-        return false;
     }
+    return false;
 }
 
 // A character compares by its base character, ignoring case and accents.
