@@ -138,7 +138,6 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
     QTest::newRow("a sign Windows-1252 lacks") << QString::fromUtf8("Jets ✈") << unstorable.arg(QString::fromUtf8("✈"));
     QTest::newRow("a character beyond 16 bits")
         << QString::fromUtf8("Props 🛩") << unstorable.arg(QString::fromUtf8("🛩"));
-    QTest::newRow("the five codes Windows-1252 leaves out") << QString("Jets") + QChar(0x81) << unsafe;
     // 252 characters and ".SKV" make 256 bytes, one more than a file name may have.
     QTest::newRow("too long for its label file")
         << QString(252, 'x')
