@@ -275,13 +275,7 @@ void CatCommandsTest::deleteCategory() {
     QFETCH(bool, deleted);
     QFETCH(bool, refilled);
     Categories organiser(position);
-    const QString what = prepare.section(' ', 1);
-    if (prepare.startsWith("dir"))
-        organiser.tree.createDir(what);
-    else if (prepare.startsWith("file"))
-        organiser.tree.createFile(what, "notes");
-    else if (prepare.startsWith("remove"))
-        QDir(organiser.tree.path(what)).removeRecursively();
+    organiser.prepare(prepare);
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     organiser.scripted.answers = answers;

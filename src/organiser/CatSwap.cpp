@@ -25,7 +25,7 @@ QString tmpFolder() {
 }
 
 QString defaultFolder() {
-    return rtrim(state().DefPlanePath);
+    return state().DefPlanePath;
 }
 
 // A path below the FS2000 folder as the user reads it: from there on, with the platform's separators.
