@@ -204,7 +204,7 @@ void FolderCommandsTest::folderNamesEndingInBlankAreKept() {
     QDir().rename(organiser.tree.path("AIRCRAFT/c182"), organiser.tree.path("AIRCRAFT/c182 "));
     state().DefPlanePath = organiser.tree.path("AIRCRAFT/c182 ");
     QCOMPARE(FsActiveObstacle(3), QString());
-    QCOMPARE(SwapFsActive(3), QString());
+    QCOMPARE(SwapFsActive(3).reason, QString());
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182 ") && organiser.tree.exists("SKV01/zlin"));
 }
 

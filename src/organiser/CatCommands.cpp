@@ -46,6 +46,13 @@ bool askRename(int number) {
     return true;
 }
 
+void refuseNotEmpty(const QString& name) {
+    state().MsgText = QStringLiteral("The category ") + name + QStringLiteral(" is not empty...") + CRLF + CRLF +
+                      QStringLiteral("This category can NOT be deleted !") + CRLF + CRLF +
+                      QStringLiteral("Please transfer all the planes in another category before deleting.");
+    ShowMsg(carefull(), state().MsgText, 2, 0);
+}
+
 bool askDelete(int number) {
     const QString name = rtrim(catRecord(number).Name);
     const Obstacle obstacle = deleteObstacle(number);
@@ -56,17 +63,15 @@ bool askDelete(int number) {
         return false;
     }
     if (obstacle == Obstacle::NotEmpty) {
-        state().MsgText = QStringLiteral("The category ") + name + QStringLiteral(" is not empty...") + CRLF + CRLF +
-                          QStringLiteral("This category can NOT be deleted !") + CRLF + CRLF +
-                          QStringLiteral("Please transfer all the planes in another category before deleting.");
-        ShowMsg(carefull(), state().MsgText, 2, 0);
+        refuseNotEmpty(name);
         return false;
     }
     state().MsgText = CRLF + CRLF + QStringLiteral("OK for deleting ") + name + QStringLiteral(" ?");
     const int answer = ShowMsg(carefull(), state().MsgText, 0, 1);
     mainForm().repaint();
-    if (answer == 1)
-        deleteCategory(number);
+    // Aircraft moved in while the question was open keep the category.
+    if (answer == 1 && deleteCategory(number) == Obstacle::NotEmpty)
+        refuseNotEmpty(name);
     return true;
 }
 
@@ -81,10 +86,10 @@ bool setFsActive(int number) {
         ShowMsg(carefull(), state().MsgText, 2, 0);
         return false;
     }
-    const QString failure = SwapFsActive(number);
-    if (!failure.isEmpty()) {
-        state().MsgText = CRLF + name + QStringLiteral(" couldn't be set as FS active:") + CRLF + failure + CRLF +
-                          CRLF + QStringLiteral("Every folder was put back in its place.");
+    const SwapFailure failure = SwapFsActive(number);
+    if (!failure.reason.isEmpty()) {
+        state().MsgText = CRLF + name + QStringLiteral(" couldn't be set as FS active:") + CRLF + failure.reason +
+                          CRLF + CRLF + SwapFailureText(failure);
         ShowMsg(carefull(), state().MsgText, 3, 0);
         return false;
     }

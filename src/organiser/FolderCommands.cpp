@@ -58,14 +58,18 @@ Obstacle deleteObstacle(int number) {
     return Obstacle::Clear;
 }
 
-void deleteCategory(int number) {
+Obstacle deleteCategory(int number) {
     CatRec record = catRecord(number);
     const QString folder = StorageFolder(number);
     const bool present = fso().FolderExists(folder);
+    // Aircraft may have been moved in while the user was asked.
+    if (present && !IsFolderEmpty(folder))
+        return Obstacle::NotEmpty;
     record.Deleted = true;
     WriteCat(number, record);
     if (present)
         RemoveFolder(folder);
+    return Obstacle::Clear;
 }
 
 int transferPlanes(const QVector<PlaneRec>& rows, int category) {

@@ -29,8 +29,9 @@ int createCategory(const QString& name);
 void renameCategory(int number, const QString& name);
 
 Obstacle deleteObstacle(int number);
-// Marks the record deleted and removes the storage folder, when there is one.
-void deleteCategory(int number);
+// Tests the storage folder again: when it now holds a sub-folder, nothing is written or removed and
+// NotEmpty is returned. Else marks the record deleted and removes the folder, when there is one.
+Obstacle deleteCategory(int number);
 
 // Moves the rows' aircraft folders, in order, into the category's folder; a folder whose name is there
 // already stays. Stops at a row of the default aircraft and returns its index in rows; -1 when every row
