@@ -4,16 +4,27 @@
 #include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
 #include "organiser/FolderCommands.h"
+#include "platform/Ending.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 #include "support/CatFixture.h"
+#include "support/Child.h"
 #include "test_commands_fixture.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QTest>
+
+#include <stdexcept>
 
 using namespace skv;
 
+Q_DECLARE_METATYPE(Fso::Op)
+
 namespace {
+
+// The aircraft folders of the tree below, and FSFSCONV.
+const QStringList kFolders = {"c182", "b737", "dc3", "spitfire", "FSFSCONV"};
 
 // The standard tree with Warbirds (2, SKV02 holding a spitfire) and Jets (3, SKV03 empty).
 struct Categories : test::Organiser {
@@ -22,6 +33,45 @@ struct Categories : test::Organiser {
         tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
         addCategory("Jets");
         state().CatTable = ReadCatFile();
+    }
+
+    // How often each folder of kFolders and the others stands anywhere below the FS2000 folder, when not once.
+    QStringList notOnce(const QStringList& others = {}) const {
+        QMap<QString, int> count;
+        QDirIterator it(tree.fsPath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ++count[it.next().section('/', -1)];
+        QStringList wrong;
+        for (const QString& name : kFolders + others)
+            if (count.value(name) != 1)
+                wrong.append(name + " x" + QString::number(count.value(name)));
+        return wrong;
+    }
+
+    // Where SKV.DAT and the folders disagree, empty when they agree: one FS active record, without a
+    // storage folder while the others keep theirs, the default aircraft and FSFSCONV in AIRCRAFT, no tmp1.
+    QStringList disagreement() const {
+        QStringList wrong;
+        const QVector<CatRec> records = ReadCatFile();
+        QList<int> active;
+        for (int i = 1; i < records.size(); ++i)
+            if (records[i].Active && !records[i].Deleted)
+                active.append(i);
+        if (active.size() != 1)
+            return {"FS active records: " + QString::number(active.size())};
+        const int number = active[0];
+        // The fixture's categories all had their folder: each still has one, unless FS active or deleted.
+        for (int i = 1; i <= 3; ++i)
+            if (i != number && !records[i].Deleted && !tree.exists(StorageFolder(i).mid(tree.fsPath().size())))
+                wrong.append(StorageFolder(i).mid(tree.fsPath().size()) + " is missing");
+        if (tree.exists(StorageFolder(number).mid(tree.fsPath().size())))
+            wrong.append("the FS active category has a storage folder");
+        for (const QString& name : {"c182", "FSFSCONV"})
+            if (!tree.exists("AIRCRAFT/" + name))
+                wrong.append(name + " is not in AIRCRAFT");
+        if (tree.exists("tmp1") || QFile::exists(SwapJournalPath()))
+            wrong.append("tmp1 or the journal is left");
+        return wrong;
     }
 
     PlaneRec row(const QString& relative, bool isDefault = false) const {
@@ -48,6 +98,21 @@ private slots:
     void actsLetFailuresPass_data();
     void actsLetFailuresPass();
     void folderNamesEndingInBlankAreKept();
+    void swapKeepsJournalWhileMoving();
+    void swapRefusedWhenCategoryFileUnwritable();
+    void failedRecordWriteUndoesSwap();
+    void undoGoesOnPastFailedStep_data();
+    void undoGoesOnPastFailedStep();
+    void interruptedSwapIsPlayedOut_data();
+    void interruptedSwapIsPlayedOut();
+    void faultMatrix_data();
+    void faultMatrix();
+    void cleanupTestCase();
+
+private:
+    int runs_ = 0;
+    int faults_ = 0;
+    int lost_ = 0;
 };
 
 void FolderCommandsTest::moveIntoUnlessThere_data() {
@@ -206,6 +271,221 @@ void FolderCommandsTest::folderNamesEndingInBlankAreKept() {
     QCOMPARE(FsActiveObstacle(3), QString());
     QCOMPARE(SwapFsActive(3).reason, QString());
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182 ") && organiser.tree.exists("SKV01/zlin"));
+}
+
+namespace {
+
+bool journalSeen[6]; // by moves made, 0 before the first
+int interruptAfter = 0;
+
+void noteJournal(int made) {
+    journalSeen[made] = QFile::exists(SwapJournalPath());
+}
+
+// A crash or a power cut after the given move (0: after the journal): the swap stops there, nothing is
+// undone.
+void interrupt(int made) {
+    if (made == interruptAfter)
+        throw std::runtime_error("cut off");
+}
+
+// A swap as the command makes it: checked, then made. Empty when it went through.
+QString setFsActive(int number) {
+    const QString obstacle = FsActiveObstacle(number);
+    if (!obstacle.isEmpty())
+        return obstacle;
+    const SwapFailure failure = SwapFsActive(number);
+    return failure.reason.isEmpty() ? QString() : failure.reason + "\n" + SwapFailureText(failure);
+}
+
+bool isFsActive(int number) {
+    return ReadCatFile().value(number).Active;
+}
+
+} // namespace
+
+void FolderCommandsTest::swapKeepsJournalWhileMoving() {
+    Categories organiser;
+    std::fill(std::begin(journalSeen), std::end(journalSeen), false);
+    setSwapMoveHook(noteJournal);
+    const QString result = setFsActive(3);
+    setSwapMoveHook(nullptr);
+    QCOMPARE(result, QString());
+    QCOMPARE(QList<bool>(journalSeen, journalSeen + 6), QList<bool>(6, true));
+    QVERIFY(!QFile::exists(SwapJournalPath()));
+    QVERIFY(isFsActive(3) && !isFsActive(1));
+    QCOMPARE(organiser.disagreement(), QStringList());
+}
+
+void FolderCommandsTest::swapRefusedWhenCategoryFileUnwritable() {
+    Categories organiser;
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+    fso().failNth(Fso::Op::Write, 1);
+    QCOMPARE(FsActiveObstacle(3), QString("The category file cannot be written: Permission denied"));
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(test::readCatFile(), file);
+}
+
+void FolderCommandsTest::failedRecordWriteUndoesSwap() {
+    for (int nth : {2, 3}) { // the journal is the first write, the two records the next ones
+        Categories organiser;
+        const QStringList before = organiser.snapshot();
+        const QByteArray file = test::readCatFile();
+        QCOMPARE(FsActiveObstacle(3), QString());
+        fso().failNth(Fso::Op::Write, nth);
+        const SwapFailure failure = SwapFsActive(3);
+        QCOMPARE(failure.reason, QString("Permission denied"));
+        QVERIFY(failure.movedAway.isEmpty() && failure.recordError.isEmpty());
+        QCOMPARE(organiser.snapshot(), before);
+        QCOMPARE(test::readCatFile(), file);
+    }
+}
+
+void FolderCommandsTest::undoGoesOnPastFailedStep_data() {
+    QTest::addColumn<int>("failingUndo"); // the undo step that fails, counted from the last move back
+    QTest::addColumn<QStringList>("movedAway");
+    // Each renamed top folder waits for the one renamed after it; a carried folder holds nothing back.
+    QTest::newRow("tmp1 back to AIRCRAFT's old content")
+        << 1
+        << QStringList{"tmp1 is now SKV01", "SKV03 is now AIRCRAFT", "AIRCRAFT is now tmp1",
+                       "AIRCRAFT/FSFSCONV is now SKV03/FSFSCONV", "AIRCRAFT/c182 is now SKV03/c182"};
+    QTest::newRow("AIRCRAFT back to SKV03")
+        << 2
+        << QStringList{"SKV03 is now AIRCRAFT", "AIRCRAFT is now tmp1", "AIRCRAFT/FSFSCONV is now SKV03/FSFSCONV",
+                       "AIRCRAFT/c182 is now SKV03/c182"};
+    QTest::newRow("tmp1 back to AIRCRAFT")
+        << 3
+        << QStringList{"AIRCRAFT is now tmp1", "AIRCRAFT/FSFSCONV is now SKV03/FSFSCONV",
+                       "AIRCRAFT/c182 is now SKV03/c182"};
+    QTest::newRow("FSFSCONV back") << 4 << QStringList{"AIRCRAFT/FSFSCONV is now SKV03/FSFSCONV"};
+    QTest::newRow("the default aircraft back") << 5 << QStringList{"AIRCRAFT/c182 is now SKV03/c182"};
+}
+
+// A record write fails after the five moves; then one undo move fails too. The user learns where each
+// folder is; the next start puts everything right.
+void FolderCommandsTest::undoGoesOnPastFailedStep() {
+    QFETCH(int, failingUndo);
+    QFETCH(QStringList, movedAway);
+    Categories organiser;
+    QCOMPARE(FsActiveObstacle(3), QString());
+    fso().failNth(Fso::Op::Write, 2);
+    fso().failNth(Fso::Op::MoveFolder, 5 + failingUndo);
+    const SwapFailure failure = SwapFsActive(3);
+    fso().clearFaults();
+    QCOMPARE(failure.reason, QString("Permission denied"));
+    for (QString& line : movedAway)
+        line = QDir::toNativeSeparators(line);
+    QCOMPARE(failure.movedAway, movedAway);
+    QCOMPARE(organiser.notOnce(), QStringList());
+    QVERIFY(QFile::exists(SwapJournalPath()));
+
+    QVERIFY(!RepairInterruptedSwap().isEmpty());
+    QCOMPARE(organiser.notOnce(), QStringList());
+    QCOMPARE(organiser.disagreement(), QStringList());
+}
+
+void FolderCommandsTest::interruptedSwapIsPlayedOut_data() {
+    QTest::addColumn<int>("after");
+    QTest::addColumn<bool>("completed");
+    for (int k = 0; k <= 5; ++k)
+        QTest::addRow("cut off after move %d", k) << k << (k == 5);
+}
+
+void FolderCommandsTest::interruptedSwapIsPlayedOut() {
+    QFETCH(int, after);
+    QFETCH(bool, completed);
+    Categories organiser;
+    const QStringList before = organiser.snapshot();
+    QCOMPARE(FsActiveObstacle(3), QString());
+    interruptAfter = after;
+    setSwapMoveHook(interrupt);
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SwapFsActive(3));
+    setSwapMoveHook(nullptr);
+    QVERIFY(QFile::exists(SwapJournalPath()));
+
+    const QString told = RepairInterruptedSwap();
+    QVERIFY(told.contains(completed ? "It has now been completed" : "Every folder was put back in its place."));
+    QCOMPARE(organiser.notOnce(), QStringList());
+    QCOMPARE(organiser.disagreement(), QStringList());
+    QCOMPARE(isFsActive(3), completed);
+    if (!completed)
+        QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(RepairInterruptedSwap(), QString()); // once
+}
+
+void FolderCommandsTest::faultMatrix_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Fso::Op>("op");
+    QTest::addColumn<int>("nth");
+    const QList<QPair<const char*, Fso::Op>> ops{{"move", Fso::Op::MoveFolder},    {"mkdir", Fso::Op::CreateFolder},
+                                                 {"rmdir", Fso::Op::DeleteFolder}, {"write", Fso::Op::Write},
+                                                 {"exists", Fso::Op::Exists},      {"list", Fso::Op::List},
+                                                 {"read", Fso::Op::Read},          {"rm", Fso::Op::DeleteFile}};
+    for (const char* command : {"create", "rename", "delete", "transfer", "send", "restore", "swap"})
+        for (const auto& [name, op] : ops)
+            for (int nth = 1; nth <= 12; ++nth)
+                QTest::addRow("%s, %s %d fails", command, name, nth) << QString(command) << op << nth;
+}
+
+// Every folder-moving command with its k-th operation of a kind failing: no folder lost or doubled,
+// SKV.DAT agreeing with the folders (after the start that follows), and the user told of every
+// outcome other than the command's own.
+void FolderCommandsTest::faultMatrix() {
+    QFETCH(QString, command);
+    QFETCH(Fso::Op, op);
+    QFETCH(int, nth);
+    Categories organiser;
+    organiser.tree.addAircraft("SKVTRASH/spad", {{"Spad XIII", "spad"}});
+    // In a child: a command's own error handler ends the program, as the application does for the others.
+    const test::ChildResult child = test::runInChild([&] {
+        fso().failNth(op, nth);
+        QString told;
+        try {
+            if (command == "create")
+                createCategory("Props");
+            else if (command == "rename")
+                renameCategory(3, "Fighters");
+            else if (command == "delete" && skv::deleteObstacle(3) == Obstacle::Clear)
+                deleteCategory(3);
+            else if (command == "transfer")
+                transferPlanes({organiser.row("AIRCRAFT/b737")}, 3);
+            else if (command == "send")
+                sendToTrash({organiser.tree.path("AIRCRAFT/b737")});
+            else if (command == "restore")
+                restoreFromTrash({organiser.tree.path("SKVTRASH/spad")}, 3);
+            else if (command == "swap")
+                told = setFsActive(3);
+        } catch (const SkvError& error) {
+            ReportAndEnd(error.text());
+        }
+        if (!told.isEmpty())
+            ShowStandardBox(told);
+    });
+    const bool told = !child.standardBoxes.isEmpty();
+    const QMap<QString, bool> done{{"create", organiser.tree.exists("SKV04/Props.SKV")},
+                                   {"rename", organiser.tree.exists("SKV03/Fighters.SKV")},
+                                   {"delete", !organiser.tree.exists("SKV03")},
+                                   {"transfer", organiser.tree.exists("SKV03/b737")},
+                                   {"send", organiser.tree.exists("SKVTRASH/b737")},
+                                   {"restore", organiser.tree.exists("SKV03/spad")},
+                                   {"swap", isFsActive(3)}};
+    RepairInterruptedSwap();
+
+    ++runs_;
+    if (!done[command] || told)
+        ++faults_;
+    const QStringList notOnce = organiser.notOnce({"spad"});
+    lost_ += int(notOnce.size());
+    QCOMPARE(notOnce, QStringList());
+    QCOMPARE(organiser.disagreement(), QStringList());
+    QVERIFY(child.exitCode == 99 || child.exitCode == 1);
+    QVERIFY2(done[command] || told, "an outcome the user was not told of");
+}
+
+void FolderCommandsTest::cleanupTestCase() {
+    if (runs_ > 0)
+        qInfo("fault matrix: %d runs, %d with the fault hit, %d folders lost or doubled", runs_, faults_, lost_);
 }
 
 QTEST_MAIN(FolderCommandsTest)

@@ -235,6 +235,8 @@ SwapFailure SwapFsActive(int number) {
     } catch (const SkvError& error) {
         return rollBack(journal, 0, error.text());
     }
+    if (moveHook)
+        moveHook(0);
     for (int i = 0; i < journal.moves.size(); ++i) {
         Move& move = journal.moves[i];
         try {

@@ -36,7 +36,7 @@ QString SwapJournalPath();
 // journal removed. Returns what happened for the user, empty when there was no journal. Failures pass.
 QString RepairInterruptedSwap();
 
-// Test hook: called after each move of a swap with the number of moves made so far.
+// Test hook: called once the journal is written and after each move, with the number of moves made.
 void setSwapMoveHook(void (*hook)(int made));
 
 } // namespace skv
