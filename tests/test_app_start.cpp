@@ -433,7 +433,7 @@ void StartTest::killedSwapIsRepairedAtNextStart() {
     QCOMPARE(env.logTags().last(), QString("MAIN_DONE"));
 
     const QMap<QString, int> count = folderCounts(tree);
-    for (const QString& name : {"c182", "b737", "dc3", "spitfire", "FSFSCONV", "AIRCRAFT"})
+    for (const QString& name : QStringList{"c182", "b737", "dc3", "spitfire", "FSFSCONV", "AIRCRAFT"})
         QVERIFY2(count.value(name) == 1, qPrintable(name));
     QVERIFY(!tree.exists("tmp1"));
     QVERIFY(!QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));

@@ -66,7 +66,7 @@ struct Categories : test::Organiser {
                 wrong.append(StorageFolder(i).mid(tree.fsPath().size()) + " is missing");
         if (tree.exists(StorageFolder(number).mid(tree.fsPath().size())))
             wrong.append("the FS active category has a storage folder");
-        for (const QString& name : {"c182", "FSFSCONV"})
+        for (const QString& name : QStringList{"c182", "FSFSCONV"})
             if (!tree.exists("AIRCRAFT/" + name))
                 wrong.append(name + " is not in AIRCRAFT");
         if (tree.exists("tmp1") || QFile::exists(SwapJournalPath()))
