@@ -406,8 +406,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     // FS2000's own default aircraft would leave AIRCRAFT unnoticed.
     QTest::newRow("default aircraft unknown")
         << 2 << "unknown"
-        << "The default aircraft of FS2000 is unknown.\r\n\r\nThe default flight in fs2000.cfg must name an "
-           "aircraft that is in AIRCRAFT; correct it, then start Skyvault again.";
+        << "The default aircraft is unknown. Let the default flight in fs2000.cfg name an aircraft that is in "
+           "AIRCRAFT, then start Skyvault again.";
 }
 
 void CatCommandsTest::setFsActiveRefusesBeforeMoving() {

@@ -199,9 +199,8 @@ QString FsActiveObstacle(int number) {
         return QStringLiteral("No category is FS active.");
     const QString def = defaultFolder();
     if (def.isEmpty())
-        return QStringLiteral("The default aircraft of FS2000 is unknown.") + CRLF + CRLF +
-               QStringLiteral("The default flight in fs2000.cfg must name an aircraft that is in AIRCRAFT; "
-                              "correct it, then start ") +
+        return QStringLiteral("The default aircraft is unknown. Let the default flight in fs2000.cfg name an "
+                              "aircraft that is in AIRCRAFT, then start ") +
                program::title() + QStringLiteral(" again.");
     const QString storage = StorageFolder(number);
     if (!fso().FolderExists(storage))
