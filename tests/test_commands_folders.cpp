@@ -4,6 +4,7 @@
 #include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
 #include "organiser/FolderCommands.h"
+#include "organiser/Restore.h"
 #include "platform/Ending.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
@@ -422,7 +423,7 @@ void FolderCommandsTest::faultMatrix_data() {
                                                  {"rmdir", Fso::Op::DeleteFolder}, {"write", Fso::Op::Write},
                                                  {"exists", Fso::Op::Exists},      {"list", Fso::Op::List},
                                                  {"read", Fso::Op::Read},          {"rm", Fso::Op::DeleteFile}};
-    for (const char* command : {"create", "rename", "delete", "transfer", "send", "restore", "swap"})
+    for (const char* command : {"create", "rename", "delete", "transfer", "send", "restore", "swap", "options"})
         for (const auto& [name, op] : ops)
             for (int nth = 1; nth <= 12; ++nth)
                 QTest::addRow("%s, %s %d fails", command, name, nth) << QString(command) << op << nth;
@@ -456,6 +457,8 @@ void FolderCommandsTest::faultMatrix() {
                 restoreFromTrash({organiser.tree.path("SKVTRASH/spad")}, 3);
             else if (command == "swap")
                 told = setFsActive(3);
+            else if (command == "options" && !RestoreFsAircraft(false).LeftInPlace.isEmpty())
+                told = "left in place";
         } catch (const SkvError& error) {
             ReportAndEnd(error.text());
         }
@@ -469,7 +472,8 @@ void FolderCommandsTest::faultMatrix() {
                                    {"transfer", organiser.tree.exists("SKV03/b737")},
                                    {"send", organiser.tree.exists("SKVTRASH/b737")},
                                    {"restore", organiser.tree.exists("SKV03/spad")},
-                                   {"swap", isFsActive(3)}};
+                                   {"swap", isFsActive(3)},
+                                   {"options", organiser.tree.exists("AIRCRAFT/spitfire")}};
     RepairInterruptedSwap();
 
     ++runs_;
