@@ -410,7 +410,7 @@ void StartTest::killedSwapIsRepairedAtNextStart() {
         state().FsPath = tree.fsPath();
         state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
         state().CatTable = ReadCatFile();
-        if (!FsActiveObstacle(2).isEmpty())
+        if (!FsActiveObstacle(2).clear())
             ::_exit(3);
         setSwapMoveHook(killAtMove);
         SwapFsActive(2);

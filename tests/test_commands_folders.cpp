@@ -153,7 +153,7 @@ void FolderCommandsTest::deleteObstacle() {
     QFETCH(Obstacle, obstacle);
     Categories organiser;
     organiser.prepare(prepare);
-    QCOMPARE(skv::deleteObstacle(number), obstacle);
+    QCOMPARE(skv::deleteObstacle(number).obstacle, obstacle);
 }
 
 void FolderCommandsTest::deleteOfMissingFolderMarksRecordOnly() {
@@ -269,7 +269,7 @@ void FolderCommandsTest::folderNamesEndingInBlankAreKept() {
     // The default aircraft's folder is carried along by the swap under its own name.
     QDir().rename(organiser.tree.path("AIRCRAFT/c182"), organiser.tree.path("AIRCRAFT/c182 "));
     state().DefPlanePath = organiser.tree.path("AIRCRAFT/c182 ");
-    QCOMPARE(FsActiveObstacle(3), QString());
+    QCOMPARE(FsActiveObstacle(3).text, QString());
     QCOMPARE(SwapFsActive(3).reason, QString());
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182 ") && organiser.tree.exists("SKV01/zlin"));
 }
@@ -292,7 +292,7 @@ void interrupt(int made) {
 
 // A swap as the command makes it: checked, then made. Empty when it went through.
 QString setFsActive(int number) {
-    const QString obstacle = FsActiveObstacle(number);
+    const QString obstacle = FsActiveObstacle(number).text;
     if (!obstacle.isEmpty())
         return obstacle;
     const SwapFailure failure = SwapFsActive(number);
@@ -323,7 +323,7 @@ void FolderCommandsTest::swapRefusedWhenCategoryFileUnwritable() {
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     fso().failNth(Fso::Op::Write, 1);
-    QCOMPARE(FsActiveObstacle(3), QString("The category file cannot be written: Permission denied"));
+    QCOMPARE(FsActiveObstacle(3).text, QString("The category file cannot be written: Permission denied"));
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
 }
@@ -333,7 +333,7 @@ void FolderCommandsTest::failedRecordWriteUndoesSwap() {
         Categories organiser;
         const QStringList before = organiser.snapshot();
         const QByteArray file = test::readCatFile();
-        QCOMPARE(FsActiveObstacle(3), QString());
+        QCOMPARE(FsActiveObstacle(3).text, QString());
         fso().failNth(Fso::Op::Write, nth);
         const SwapFailure failure = SwapFsActive(3);
         QCOMPARE(failure.reason, QString("Permission denied"));
@@ -369,7 +369,7 @@ void FolderCommandsTest::undoGoesOnPastFailedStep() {
     QFETCH(int, failingUndo);
     QFETCH(QStringList, movedAway);
     Categories organiser;
-    QCOMPARE(FsActiveObstacle(3), QString());
+    QCOMPARE(FsActiveObstacle(3).text, QString());
     fso().failNth(Fso::Op::Write, 2);
     fso().failNth(Fso::Op::MoveFolder, 5 + failingUndo);
     const SwapFailure failure = SwapFsActive(3);
@@ -398,7 +398,7 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QFETCH(bool, completed);
     Categories organiser;
     const QStringList before = organiser.snapshot();
-    QCOMPARE(FsActiveObstacle(3), QString());
+    QCOMPARE(FsActiveObstacle(3).text, QString());
     interruptAfter = after;
     setSwapMoveHook(interrupt);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, SwapFsActive(3));
@@ -447,7 +447,7 @@ void FolderCommandsTest::faultMatrix() {
                 createCategory("Props");
             else if (command == "rename")
                 renameCategory(3, "Fighters");
-            else if (command == "delete" && skv::deleteObstacle(3) == Obstacle::Clear)
+            else if (command == "delete" && skv::deleteObstacle(3).clear())
                 deleteCategory(3);
             else if (command == "transfer")
                 transferPlanes({organiser.row("AIRCRAFT/b737")}, 3);

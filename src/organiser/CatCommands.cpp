@@ -55,7 +55,7 @@ void refuseNotEmpty(const QString& name) {
 
 bool askDelete(int number) {
     const QString name = rtrim(catRecord(number).Name);
-    const Obstacle obstacle = deleteObstacle(number);
+    const Obstacle obstacle = deleteObstacle(number).obstacle;
     if (obstacle == Obstacle::FsActive) {
         state().MsgText = CRLF + QStringLiteral("\"") + name + QStringLiteral("\" is the FS active category.") + CRLF +
                           CRLF + QStringLiteral("This category can NOT be deleted !");
@@ -70,7 +70,7 @@ bool askDelete(int number) {
     const int answer = ShowMsg(carefull(), state().MsgText, 0, 1);
     mainForm().repaint();
     // Aircraft moved in while the question was open keep the category.
-    if (answer == 1 && deleteCategory(number) == Obstacle::NotEmpty)
+    if (answer == 1 && deleteCategory(number).obstacle == Obstacle::NotEmpty)
         refuseNotEmpty(name);
     return true;
 }
@@ -80,9 +80,9 @@ bool setFsActive(int number) {
     if (record.Active)
         return false;
     const QString name = rtrim(record.Name);
-    const QString obstacle = FsActiveObstacle(number);
-    if (!obstacle.isEmpty()) {
-        state().MsgText = CRLF + name + QStringLiteral(" can't be set as FS active:") + CRLF + CRLF + obstacle;
+    const Check check = FsActiveObstacle(number);
+    if (!check.clear()) {
+        state().MsgText = CRLF + name + QStringLiteral(" can't be set as FS active:") + CRLF + CRLF + check.text;
         ShowMsg(carefull(), state().MsgText, 2, 0);
         return false;
     }

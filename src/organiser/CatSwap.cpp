@@ -172,28 +172,7 @@ SwapFailure rollBack(const Journal& journal, int made, const QString& reason) {
     return failure;
 }
 
-} // namespace
-
-QString SwapFailureText(const SwapFailure& failure) {
-    if (!failure.movedAway.isEmpty())
-        return QStringLiteral("These folders could not be put back:") + CRLF + failure.movedAway.join(CRLF) + CRLF +
-               CRLF + program::title() + QStringLiteral(" puts them back at its next start.");
-    if (!failure.recordError.isEmpty())
-        return QStringLiteral("Every folder was put back in its place, but the category file could not be "
-                              "written: ") +
-               failure.recordError + CRLF + CRLF + program::title() + QStringLiteral(" writes it at its next start.");
-    return QStringLiteral("Every folder was put back in its place.");
-}
-
-QString SwapJournalPath() {
-    return program::folder() + QStringLiteral("/SKVSWAP.JNL");
-}
-
-void setSwapMoveHook(void (*hook)(int made)) {
-    moveHook = hook;
-}
-
-QString FsActiveObstacle(int number) {
+QString swapObstacleText(int number) {
     const int oldNumber = activeNumber();
     if (oldNumber == 0)
         return QStringLiteral("No category is FS active.");
@@ -223,6 +202,32 @@ QString FsActiveObstacle(int number) {
         return QStringLiteral("The category file cannot be written: ") + error.text();
     }
     return QString();
+}
+
+} // namespace
+
+QString SwapFailureText(const SwapFailure& failure) {
+    if (!failure.movedAway.isEmpty())
+        return QStringLiteral("These folders could not be put back:") + CRLF + failure.movedAway.join(CRLF) + CRLF +
+               CRLF + program::title() + QStringLiteral(" puts them back at its next start.");
+    if (!failure.recordError.isEmpty())
+        return QStringLiteral("Every folder was put back in its place, but the category file could not be "
+                              "written: ") +
+               failure.recordError + CRLF + CRLF + program::title() + QStringLiteral(" writes it at its next start.");
+    return QStringLiteral("Every folder was put back in its place.");
+}
+
+QString SwapJournalPath() {
+    return program::folder() + QStringLiteral("/SKVSWAP.JNL");
+}
+
+void setSwapMoveHook(void (*hook)(int made)) {
+    moveHook = hook;
+}
+
+Check FsActiveObstacle(int number) {
+    const QString text = swapObstacleText(number);
+    return text.isEmpty() ? Check{} : Check{Obstacle::SwapBlocked, text};
 }
 
 SwapFailure SwapFsActive(int number) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FolderCommands.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -9,8 +11,8 @@ namespace skv {
 // category's storage folder, that folder becomes AIRCRAFT, and AIRCRAFT becomes the storage folder of
 // the category that was FS active. Works on CatTable, FsPath and DefPlanePath; shows nothing.
 
-// Why the swap cannot be made now, as a text for the user; empty when nothing stands in its way.
-QString FsActiveObstacle(int number);
+// Whether the swap can be made now; when not, SwapBlocked with a text for the user that says why.
+Check FsActiveObstacle(int number);
 
 // What a swap that did not go through left behind.
 struct SwapFailure {

@@ -48,28 +48,28 @@ void renameCategory(int number, const QString& name) {
     fso().CreateTextFile(labelFile(folder, rtrim(record.Name)));
 }
 
-Obstacle deleteObstacle(int number) {
+Check deleteObstacle(int number) {
     if (catRecord(number).Active)
-        return Obstacle::FsActive;
+        return {Obstacle::FsActive, QString()};
     const QString folder = StorageFolder(number);
     // A category whose storage folder is gone has nothing left to remove.
     if (fso().FolderExists(folder) && !IsFolderEmpty(folder))
-        return Obstacle::NotEmpty;
-    return Obstacle::Clear;
+        return {Obstacle::NotEmpty, QString()};
+    return {};
 }
 
-Obstacle deleteCategory(int number) {
+Check deleteCategory(int number) {
     CatRec record = catRecord(number);
     const QString folder = StorageFolder(number);
     const bool present = fso().FolderExists(folder);
     // Aircraft may have been moved in while the user was asked.
     if (present && !IsFolderEmpty(folder))
-        return Obstacle::NotEmpty;
+        return {Obstacle::NotEmpty, QString()};
     record.Deleted = true;
     WriteCat(number, record);
     if (present)
         RemoveFolder(folder);
-    return Obstacle::Clear;
+    return {};
 }
 
 int transferPlanes(const QVector<PlaneRec>& rows, int category) {

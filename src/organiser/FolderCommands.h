@@ -15,8 +15,16 @@ namespace skv {
 // What stands in the way of a command; Clear when nothing does.
 enum class Obstacle {
     Clear,
-    FsActive, // the category is the FS active one
-    NotEmpty, // the category's storage folder holds a sub-folder
+    FsActive,    // the category is the FS active one
+    NotEmpty,    // the category's storage folder holds a sub-folder
+    SwapBlocked, // a folder or file the FS active swap needs is missing or in the way: the text says which
+};
+
+// What a check found. The window words the obstacle, unless the check gives the words itself.
+struct Check {
+    Obstacle obstacle = Obstacle::Clear;
+    QString text;
+    bool clear() const { return obstacle == Obstacle::Clear; }
 };
 
 // Moves the folder into the destination folder under its own name, unless a folder of that name is there
@@ -28,10 +36,10 @@ int createCategory(const QString& name);
 // Stores the new name in the record and relabels the category's folder.
 void renameCategory(int number, const QString& name);
 
-Obstacle deleteObstacle(int number);
+Check deleteObstacle(int number);
 // Tests the storage folder again: when it now holds a sub-folder, nothing is written or removed and
 // NotEmpty is returned. Else marks the record deleted and removes the folder, when there is one.
-Obstacle deleteCategory(int number);
+Check deleteCategory(int number);
 
 // Moves the rows' aircraft folders, in order, into the category's folder; a folder whose name is there
 // already stays. Stops at a row of the default aircraft and returns its index in rows; -1 when every row
