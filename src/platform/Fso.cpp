@@ -320,7 +320,10 @@ void Fso::noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& c
 
 Fso::Node Fso::folderOf(const Node& node) const {
     Node folder;
-    statPath(parentOf(node.path).isEmpty() ? QByteArrayLiteral(".") : parentOf(node.path), folder);
+    folder.path = parentOf(node.path);
+    if (folder.path.isEmpty())
+        folder.path = QByteArrayLiteral(".");
+    statPath(folder.path, folder);
     return folder;
 }
 
