@@ -110,6 +110,7 @@ void run(Command command, int n) {
 
 struct PerFolder {
     double listings = 0;
+    double names = 0;
     double stats = 0;
 };
 
@@ -119,7 +120,7 @@ PerFolder measure(Command command, int n) {
     fso().resetCounts();
     run(command, n);
     const Fso::Counts counts = fso().counts();
-    return {double(counts.listings) / n, double(counts.stats) / n};
+    return {double(counts.listings) / n, double(counts.names) / n, double(counts.stats) / n};
 }
 
 // A path of bytes below the folder, as the disk holds it.
@@ -178,19 +179,23 @@ void FsoTest::costPerFolderDoesNotGrow_data() {
     QTest::newRow("default-aircraft walk") << int(DefaultWalk);
 }
 
-// Listings and stats per aircraft folder, at two sizes of folder: a lookup that lists a folder that
-// grows makes the larger figure larger.
+// Listings, the names they read, and stats per aircraft folder, at two sizes of folder: a lookup that
+// lists a folder that grows makes the larger figure larger.
 void FsoTest::costPerFolderDoesNotGrow() {
     QFETCH(int, command);
     const PerFolder small = measure(Command(command), 20);
     const PerFolder large = measure(Command(command), 200);
-    const QString figures = QStringLiteral("listings %1 -> %2, stats %3 -> %4")
+    const QString figures = QStringLiteral("listings %1 -> %2, names listed %3 -> %4, stats %5 -> %6")
                                 .arg(small.listings)
                                 .arg(large.listings)
+                                .arg(small.names)
+                                .arg(large.names)
                                 .arg(small.stats)
                                 .arg(large.stats);
     QVERIFY2(large.listings <= small.listings, qPrintable(figures));
+    QVERIFY2(large.names <= small.names, qPrintable(figures));
     QVERIFY2(large.stats <= small.stats, qPrintable(figures));
+    qInfo("%s", qPrintable(figures));
 }
 
 // A name that another program creates or removes is seen at the next lookup.

@@ -141,15 +141,19 @@ void removeName(Fso::FolderIndex& index, const QByteArray& name) {
 }
 
 // Calls `entry` for every name in the folder (without "." and ".."); the errno of a failure, else 0.
-int readFolder(const QByteArray& folder, const std::function<void(const QByteArray&, unsigned char)>& entry) {
+int readFolder(const QByteArray& folder, Fso::Counts& counts,
+               const std::function<void(const QByteArray&, unsigned char)>& entry) {
+    ++counts.listings;
     DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
     if (!dir)
         return errno;
     errno = 0;
     while (const dirent* item = ::readdir(dir)) {
         const char* name = item->d_name;
-        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0)
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+            ++counts.names;
             entry(QByteArray(name), item->d_type);
+        }
         errno = 0;
     }
     const int failure = errno;
@@ -288,8 +292,7 @@ const Fso::FolderIndex& Fso::index(const Node& folder) const {
         return *it;
     FolderIndex fresh;
     fresh.mtimeNs = mtimeNs(folder.st);
-    ++counts_.listings;
-    if (readFolder(folder.path, [&](const QByteArray& name, unsigned char) { addName(fresh, name); }) != 0) {
+    if (readFolder(folder.path, counts_, [&](const QByteArray& name, unsigned char) { addName(fresh, name); }) != 0) {
         static const FolderIndex none;
         return none;
     }
@@ -385,8 +388,7 @@ namespace {
 // Removes the folder and everything in it; a link is removed, never followed. The errno of a failure, else 0.
 int removeTree(const QByteArray& folder, Fso::Counts& counts) {
     QList<QPair<QByteArray, unsigned char>> names;
-    ++counts.listings;
-    if (const int failure = readFolder(folder, [&](const QByteArray& name, unsigned char type) {
+    if (const int failure = readFolder(folder, counts, [&](const QByteArray& name, unsigned char type) {
             names.append({name, type});
         }))
         return failure;
@@ -496,8 +498,7 @@ QList<FsEntry> Fso::listing(const QString& folder, bool folders) const {
     fresh.mtimeNs = mtimeNs(dir.st);
     const QString base = withoutFinalSlash(folder);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
-    ++counts_.listings;
-    const int failure = readFolder(dir.path, [&](const QByteArray& name, unsigned char type) {
+    const int failure = readFolder(dir.path, counts_, [&](const QByteArray& name, unsigned char type) {
         addName(fresh, name);
         bool isFolder = type == DT_DIR;
         if (type == DT_LNK || type == DT_UNKNOWN) {

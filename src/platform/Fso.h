@@ -76,10 +76,11 @@ public:
     void failNth(Op op, int n, int number = 70);
     void clearFaults();
 
-    // How many folder listings and stats the object has made: tests read it to see that a command's
-    // cost per folder does not grow with the folder.
+    // How many folder listings, names read by them, and stats the object has made: tests read it to see
+    // that a command's cost per folder does not grow with the folder.
     struct Counts {
         qint64 listings = 0;
+        qint64 names = 0;
         qint64 stats = 0;
     };
     Counts counts() const { return counts_; }
