@@ -459,7 +459,7 @@ void Fso::MoveFolder(const QString& source, const QString& destination) {
 
 void Fso::CopyFile(const QString& source, const QString& destination) {
     check(Op::CopyFile);
-    const QByteArray bytes = readRegular(existing(source, err::FileNotFound), source);
+    const QByteArray bytes = readFile(source);
     const Node to = locate(destination);
     if (to.isDir())
         raise(err::PermissionDenied, destination);
@@ -529,32 +529,42 @@ QList<FsEntry> Fso::Files(const QString& folder) const {
     return listing(folder, false);
 }
 
-// Only a regular file is opened: a pipe or a device named like a file would hang the read or never end it.
-QByteArray Fso::readRegular(const Node& node, const QString& path) const {
-    if (node.isDir())
-        raise(err::PermissionDenied, path);
-    if (!S_ISREG(node.st.st_mode))
-        raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
-    const int fd = ::open(node.path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Opens without waiting (a pipe would wait for a writer) and reads only a regular file: a pipe or a
+// device named like a file would hang the read or never end it. False when nothing stands at the path.
+bool Fso::readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const {
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return false;
     if (fd < 0)
         raiseErrno(errno, path, err::FileNotFound);
     struct stat st {};
     ++counts_.stats;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
         ::close(fd);
+        if (statted && S_ISDIR(st.st_mode))
+            raise(err::PermissionDenied, path);
         raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
     }
-    QByteArray bytes;
     const int failure = readAll(fd, st.st_size, bytes);
     ::close(fd);
     if (failure != 0)
         raiseErrno(failure, path, err::FileNotFound);
+    return true;
+}
+
+// The file as written first; only when it is not there, its name in any case.
+QByteArray Fso::readFile(const QString& path) const {
+    QByteArray bytes;
+    if (!readRegular(toDiskName(withoutFinalSlash(path)), path, bytes) &&
+        !readRegular(existing(path, err::FileNotFound).path, path, bytes))
+        raise(err::FileNotFound, path);
     return bytes;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {
     check(Op::Read);
-    return readRegular(existing(path, err::FileNotFound), path);
+    return readFile(path);
 }
 
 QString Fso::ReadAll(const QString& path) const {

@@ -103,7 +103,8 @@ private:
     QList<FsEntry> listing(const QString& folder, bool folders) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
-    QByteArray readRegular(const Node& node, const QString& path) const;
+    bool readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const;
+    QByteArray readFile(const QString& path) const;
 
     struct Fault {
         int remaining = 0;
