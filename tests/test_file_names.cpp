@@ -58,6 +58,7 @@ private slots:
     void namesSurviveEveryMove();
     void categoryHoldingOnlySuchAFolderIsNotEmpty();
     void nameDifferingOnlyInCaseIsNotMovedOver();
+    void leftInPlaceShowsTheNameReadably();
 };
 
 void FileNamesTest::namesSurviveEveryMove_data() {
@@ -137,6 +138,18 @@ void FileNamesTest::nameDifferingOnlyInCaseIsNotMovedOver() {
     QCOMPARE(outcome.LeftInPlace.size(), 1);
     QVERIFY(outcome.LeftInPlace[0].endsWith("B737"));
     QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
+}
+
+// The restore's message names a folder it left behind with U+FFFD for each byte that is no UTF-8.
+void FileNamesTest::leftInPlaceShowsTheNameReadably() {
+    Organiser organiser;
+    const QByteArray name("\xc9"
+                          "clair 300");
+    addOddAircraft(organiser, "SKV02", name);
+    addOddAircraft(organiser, "AIRCRAFT", name);
+    const RestoreOutcome outcome = RestoreFsAircraft(false);
+    QCOMPARE(outcome.LeftInPlace.size(), 1);
+    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
 }
 
 QTEST_MAIN(FileNamesTest)
