@@ -59,6 +59,7 @@ private slots:
     void categoryHoldingOnlySuchAFolderIsNotEmpty();
     void nameDifferingOnlyInCaseIsNotMovedOver();
     void leftInPlaceShowsTheNameReadably();
+    void nameEndingInABlankIsListedAndRestored();
 };
 
 void FileNamesTest::namesSurviveEveryMove_data() {
@@ -150,6 +151,19 @@ void FileNamesTest::leftInPlaceShowsTheNameReadably() {
     const RestoreOutcome outcome = RestoreFsAircraft(false);
     QCOMPARE(outcome.LeftInPlace.size(), 1);
     QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
+}
+
+// "Zlin " and "Zlin" are two folders: listed both, restored each under its own name.
+void FileNamesTest::nameEndingInABlankIsListedAndRestored() {
+    Organiser organiser;
+    addOddAircraft(organiser, "SKV02", "Zlin ");
+    organiser.tree.addAircraft("SKV02/Zlin", {{"Zlin Z-50", "zlin"}});
+    SelectCatLine(kRight, 1);
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains("Zlin Z-50"));
+    QVERIFY(RestoreFsAircraft(true).LeftInPlace.isEmpty());
+    QVERIFY(holds(organiser, "AIRCRAFT", "Zlin "));
+    QVERIFY(organiser.tree.read("AIRCRAFT/Zlin/aircraft.cfg").contains("Zlin Z-50"));
 }
 
 QTEST_MAIN(FileNamesTest)

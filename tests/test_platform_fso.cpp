@@ -166,6 +166,7 @@ private slots:
     void onlyRegularFilesAreRead_data();
     void onlyRegularFilesAreRead();
     void moveToAnotherFileSystemSaysSo();
+    void deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside();
 };
 
 void FsoTest::costPerFolderDoesNotGrow_data() {
@@ -314,6 +315,21 @@ void FsoTest::moveToAnotherFileSystemSaysSo() {
              err::OtherFileSystem);
     QVERIFY2(text.contains("another file system"), qPrintable(text));
     QVERIFY(tree.exists("AIRCRAFT/b737/aircraft.cfg"));
+}
+
+// SKVTRASH linked to another disk: emptying the trash empties it there and removes the link; a link
+// inside it is removed, and what that link points to stays.
+void FsoTest::deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside() {
+    test::FsTree tree;
+    tree.addAircraft("elsewhere/trash/b737", {{"Boeing 737-400", "b737"}});
+    tree.addAircraft("keep/c182", {{"Cessna Skylane 182S", "c182"}});
+    QVERIFY(QFile::link(tree.path("elsewhere/trash"), tree.path("SKVTRASH")));
+    QVERIFY(QFile::link(tree.path("keep"), tree.path("elsewhere/trash/keep")));
+    Fso fso;
+    fso.DeleteFolder(tree.path("skvtrash"));
+    QVERIFY(!QFileInfo(tree.path("SKVTRASH")).isSymLink() && !tree.exists("SKVTRASH"));
+    QCOMPARE(QDir(tree.path("elsewhere/trash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(tree.exists("keep/c182/aircraft.cfg"));
 }
 
 QTEST_MAIN(FsoTest)

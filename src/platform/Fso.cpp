@@ -385,8 +385,10 @@ void Fso::CreateFolder(const QString& path) {
 
 namespace {
 
-// Removes the folder and everything in it; a link is removed, never followed. The errno of a failure, else 0.
-int removeTree(const QByteArray& folder, Fso::Counts& counts) {
+int removeTree(const QByteArray& folder, Fso::Counts& counts);
+
+// Removes everything in the folder; a link in it is removed, never followed. The errno of a failure, else 0.
+int removeContents(const QByteArray& folder, Fso::Counts& counts) {
     QList<QPair<QByteArray, unsigned char>> names;
     if (const int failure = readFolder(folder, counts, [&](const QByteArray& name, unsigned char type) {
             names.append({name, type});
@@ -404,6 +406,12 @@ int removeTree(const QByteArray& folder, Fso::Counts& counts) {
         if (failure != 0)
             return failure;
     }
+    return 0;
+}
+
+int removeTree(const QByteArray& folder, Fso::Counts& counts) {
+    if (const int failure = removeContents(folder, counts))
+        return failure;
     return ::rmdir(folder.constData()) == 0 ? 0 : errno;
 }
 
@@ -417,9 +425,11 @@ void Fso::DeleteFolder(const QString& path) {
     const Node folder = folderOf(target);
     struct stat link {};
     ++counts_.stats;
+    // A folder linked from another disk is emptied there, then the link goes.
     const bool isLink = ::lstat(target.path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
-    const int failure =
-        isLink ? (::unlink(target.path.constData()) == 0 ? 0 : errno) : removeTree(target.path, counts_);
+    int failure = isLink ? removeContents(target.path, counts_) : removeTree(target.path, counts_);
+    if (failure == 0 && isLink && ::unlink(target.path.constData()) != 0)
+        failure = errno;
     noteChange(folder, {{nameOf(target.path), false}});
     if (failure != 0)
         raiseErrno(failure, path);
