@@ -1,5 +1,6 @@
 #include "app/Shared.h"
 #include "flightsim/DefPlane.h"
+#include "platform/DiskName.h"
 #include "platform/Fso.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QTest>
 
+#include <cstdio>
 #include <sys/stat.h>
 
 using namespace skv;
@@ -54,6 +56,7 @@ private slots:
     void failuresReportSixLinesAndEnd_data();
     void failuresReportSixLinesAndEnd();
     void laterFailedRunKeepsEarlierAircraft();
+    void defaultAircraftInAFolderNamedByOtherBytes();
 };
 
 void DefPlaneTest::namedFlight_data() {
@@ -352,6 +355,27 @@ void DefPlaneTest::laterFailedRunKeepsEarlierAircraft() {
     QVERIFY(state().DefPlaneUnknown);
     QCOMPARE(settings::get("DefPl"), QString("None"));
     QCOMPARE(scripted.messages.size(), 1);
+}
+
+// An old archive unpacked on Linux leaves "C\xe9ssna182": the walk finds it, DefPlanePath names its
+// bytes, and the log shows it readably.
+void DefPlaneTest::defaultAircraftInAFolderNamedByOtherBytes() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    const QByteArray name("C\xe9ssna182");
+    QVERIFY(::rename(QFile::encodeName(tree.path("AIRCRAFT/c182")).constData(),
+                     (QFile::encodeName(tree.path("AIRCRAFT/")) + name).constData()) == 0);
+    test::ScriptedUi scripted;
+    setUi(&scripted);
+    state().FsPath = tree.fsPath();
+
+    GetDefPlane();
+
+    QCOMPARE(toDiskName(state().DefPlanePath), QFile::encodeName(tree.path("AIRCRAFT/")) + name);
+    QVERIFY(scripted.messages.isEmpty());
+    QCOMPARE(env.logTags().constLast(),
+             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/C\uFFFDssna182"));
 }
 
 QTEST_GUILESS_MAIN(DefPlaneTest)

@@ -20,8 +20,9 @@ namespace {
 const QString kDefPl = QStringLiteral("DefPl");
 const QString kNone = QStringLiteral("None");
 
+// A path as the user reads it, in the log and on the splash.
 QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return shownName(QDir::toNativeSeparators(path));
 }
 
 // fs2000.cfg's "SITUATION=", with letter case; empty when the file names no flight.
@@ -146,7 +147,7 @@ void identified(const QString& name, const QString& folder) {
     s.DefPlaneName = fixedText(name, 50);
     s.DefPlanePath = folder;
     WriteLog(QStringLiteral("GetDefPlane_DefPlaneName=") + rtrim(name));
-    WriteLog(QStringLiteral("GetDefPlane_DefPlanePath=") + rtrim(shownName(native(s.DefPlanePath))));
+    WriteLog(QStringLiteral("GetDefPlane_DefPlanePath=") + rtrim(native(s.DefPlanePath)));
 }
 
 void notIdentified(bool lookUp) {

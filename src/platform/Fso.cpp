@@ -30,7 +30,7 @@ struct Fso::Node {
 namespace {
 
 // Beyond this many folders the remembered name indexes are dropped and built again as needed.
-constexpr qsizetype kMostIndexes = 20000;
+constexpr qsizetype kMostIndexes = 8192;
 
 QString errorText(int number) {
     switch (number) {
