@@ -37,9 +37,13 @@ std::string std8(const QString& text) {
     return text.toStdString();
 }
 
-QString workFolder(const QString& name) {
+QTemporaryDir& workBase() {
     static QTemporaryDir base(QDir::tempPath() + "/skv-bench-XXXXXX");
-    const QString folder = base.path() + '/' + name;
+    return base;
+}
+
+QString workFolder(const QString& name) {
+    const QString folder = workBase().path() + '/' + name;
     QDir().mkpath(folder);
     return folder;
 }
@@ -357,10 +361,17 @@ void swapFigure(Organiser& organiser, int count) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Qt warns on every start without a runtime folder: give this run and its children one.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = workFolder("runtime");
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
     skv::SkvApplication app(argc, argv);
     QCommandLineParser parser;
     parser.addOption({"runs", "Runs per figure (median).", "N", "5"});
     parser.addOption({"only", "Only these figures: log search startup fill transfer trash restore swap.", "NAMES"});
+    parser.addOption({"keep", "Keep the generated trees (for a profiler) and print where they are."});
     parser.process(app);
     runs = qMax(1, parser.value("runs").toInt());
     const QStringList only = parser.value("only").split(',', Qt::SkipEmptyParts);
@@ -394,6 +405,13 @@ int main(int argc, char** argv) {
                 swapFigure(organiser, count);
     }
     std::printf("%d figure(s) missed their goal\n", missedGoals());
+    if (parser.isSet("keep")) {
+        workBase().setAutoRemove(false);
+        std::printf("trees kept in %s\n", qPrintable(workBase().path()));
+    } else {
+        workBase().remove();
+    }
     std::fflush(stdout);
+    // Ends without unloading the windows, as the program's own end does.
     std::_Exit(0);
 }
