@@ -247,7 +247,7 @@ void MainForm::PlanesLst_Click(int side) {
 void MainForm::PrgCmd_Click(int index) {
     switch (index) {
     case 1:
-        ShowHelpBrowser();
+        OpenHelp();
         repaint();
         return;
     case 2:
