@@ -14,12 +14,14 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
 } // namespace
 
 QString decode(const QByteArray& bytes) {
-    // Windows-1252 differs from Latin-1 only in 0x80..0x9F.
-    QString text = QString::fromLatin1(bytes);
-    for (QChar& c : text) {
-        const char16_t u = c.unicode();
-        if (u >= 0x80 && u <= 0x9F && kHigh[u - 0x80] != 0)
-            c = QChar(kHigh[u - 0x80]);
+    QString text;
+    text.reserve(bytes.size());
+    for (char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0)
+            text.append(QChar(kHigh[b - 0x80]));
+        else
+            text.append(QChar(b));
     }
     return text;
 }
