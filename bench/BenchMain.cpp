@@ -80,6 +80,13 @@ void logFigure() {
     print(f);
 }
 
+int lineCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count('\n'));
+}
+
 double bareWindowStart() {
     const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
     return median(runs, [&] {
@@ -102,8 +109,9 @@ void searchFigure() {
         QFile::remove(log);
         bool found = false;
         const double seconds = timed([&] { skv::SearchDefFly(root + '/', found); });
-        if (!found)
-            qFatal("the search did not find the flight");
+        // A search that skipped folders would be quick for the wrong reason.
+        if (!found || lineCount(log) != folders + 1)
+            qFatal("the search did not log every folder and the flight");
         return seconds;
     });
     skv::frmSplash::Unload();
@@ -196,6 +204,8 @@ void fillFigure(Organiser& organiser) {
     organiser.show(1, 0);
     Figure f{QStringLiteral("category fill, %1 aircraft").arg(count)};
     f.program = median(runs, [&] { return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); }); });
+    if (skv::mainForm().PlanesLst[skv::kLeft]->count() != count)
+        qFatal("the fill did not list every aircraft");
     f.floor = median(runs, [&] { return timed([&] { readFolder(organiser.storage(2)); }); });
     clearAircraft(organiser.storage(2));
     print(f);
