@@ -1,5 +1,6 @@
 #include "app/Shared.h"
 #include "flightsim/DefaultFlight.h"
+#include "platform/DiskName.h"
 #include "platform/Fso.h"
 #include "platform/Text.h"
 #include "support/Child.h"
@@ -11,6 +12,10 @@
 #include <QFile>
 #include <QTest>
 #include <QThread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace skv;
 
@@ -62,6 +67,7 @@ private slots:
     void searchOrder();
     void searchOfAMissingFolderFindsNothing();
     void searchVisitsALoopOfLinksOnce();
+    void searchFindsTheFlightBelowAnyFolderName();
     void searchRepaintsAtTheDisplaysPace_data();
     void searchRepaintsAtTheDisplaysPace();
     void rewrite_data();
@@ -155,6 +161,30 @@ void DefaultFlightTest::searchVisitsALoopOfLinksOnce() {
     QVERIFY(found);
     // FS2000, A, A/inner, A/inner/back (already searched as FS2000), B.
     QCOMPARE(env.logTags().count("SearchDefFly_START"), 5);
+}
+
+// A folder unpacked from an old Windows archive is named in Windows-1252 bytes, which are no UTF-8.
+void DefaultFlightTest::searchFindsTheFlightBelowAnyFolderName() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.createDir("A");
+    const QByteArray odd("Vol \xe0 voile");
+    const QByteArray folder = QFile::encodeName(tree.path("A")) + '/' + odd;
+    QVERIFY(::mkdir(folder.constData(), 0755) == 0);
+    const QByteArray flight = folder + "/fs2000.flt";
+    const int fd = ::open(flight.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    RecordingUi recording(env);
+    setUi(&recording);
+
+    bool found = false;
+    const QString result = SearchDefFly(tree.fsPath(), found);
+    QVERIFY(found);
+    QCOMPARE(toDiskName(result), folder + "/FS2000");
+    QCOMPARE(recording.shownFolders.last(), tree.path("A") + QString::fromUtf8("/Vol \uFFFD voile"));
+    QCOMPARE(env.logTags().count("SearchDefFly_START"), 3);
+    fso().DeleteFolder(fromDiskName(folder));
 }
 
 void DefaultFlightTest::searchRepaintsAtTheDisplaysPace_data() {

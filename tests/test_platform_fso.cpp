@@ -167,6 +167,9 @@ private slots:
     void onlyRegularFilesAreRead();
     void moveToAnotherFileSystemSaysSo();
     void deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside();
+    void removeEmptyFolderRemovesNothingInside_data();
+    void removeEmptyFolderRemovesNothingInside();
+    void contentsGivesFilesAndFoldersFromOneListing();
 };
 
 void FsoTest::costPerFolderDoesNotGrow_data() {
@@ -330,6 +333,62 @@ void FsoTest::deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside() {
     QVERIFY(!QFileInfo(tree.path("SKVTRASH")).isSymLink() && !tree.exists("SKVTRASH"));
     QCOMPARE(QDir(tree.path("elsewhere/trash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     QVERIFY(tree.exists("keep/c182/aircraft.cfg"));
+}
+
+void FsoTest::removeEmptyFolderRemovesNothingInside_data() {
+    QTest::addColumn<QString>("inside"); // "dir NAME", "file NAME" or "" for nothing
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("a sub-folder") << "dir b737" << false;
+    QTest::newRow("an empty sub-folder") << "dir empty" << false;
+    QTest::newRow("a file") << "file readme.txt" << false;
+}
+
+void FsoTest::removeEmptyFolderRemovesNothingInside() {
+    QFETCH(QString, inside);
+    QFETCH(bool, removed);
+    test::FsTree tree;
+    tree.createDir("SKV03");
+    const QString name = inside.section(' ', 1);
+    if (inside.startsWith("dir"))
+        tree.createDir("SKV03/" + name);
+    else if (inside.startsWith("file"))
+        tree.createFile("SKV03/" + name, "x");
+    Fso fso;
+    QCOMPARE(fso.RemoveEmptyFolder(tree.path("skv03")), removed);
+    QCOMPARE(tree.exists("SKV03"), !removed);
+    if (!name.isEmpty())
+        QVERIFY(tree.exists("SKV03/" + name));
+    QCOMPARE(errorNumber([&] { fso.RemoveEmptyFolder(tree.path("SKV04")); }), err::PathNotFound);
+}
+
+void FsoTest::contentsGivesFilesAndFoldersFromOneListing() {
+    test::FsTree tree;
+    tree.createFile("Flights/b/FS2000.FLT", "x");
+    tree.createFile("Flights/A.txt", "x");
+    tree.createDir("Flights/C");
+    const QByteArray odd("\xc9t\xe9");
+    QVERIFY(::mkdir(diskPath(tree.path("Flights"), odd).constData(), 0755) == 0);
+    QVERIFY(::symlink(QFile::encodeName(tree.path("Flights/C")).constData(),
+                      diskPath(tree.path("Flights"), "link").constData()) == 0);
+    Fso fso;
+    fso.resetCounts();
+    const FsContents contents = fso.Contents(tree.path("Flights"));
+    QCOMPARE(fso.counts().listings, 1);
+    auto names = [](const QList<FsEntry>& entries) {
+        QList<QByteArray> out;
+        for (const FsEntry& entry : entries)
+            out.append(toDiskName(entry.Name));
+        return out;
+    };
+    QCOMPARE(names(contents.files), QList<QByteArray>{"A.txt"});
+    QCOMPARE(names(contents.folders), (QList<QByteArray>{"b", "C", "link", odd}));
+    QCOMPARE(contents.folders[0].Path, tree.path("Flights") + "/b");
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(tree.path("Flights")).constData(), &st) == 0);
+    QCOMPARE(contents.id, (QPair<quint64, quint64>(st.st_dev, st.st_ino)));
+    QCOMPARE(errorNumber([&] { fso.Contents(tree.path("Nowhere")); }), err::PathNotFound);
+    fso.DeleteFolder(tree.path("Flights"));
 }
 
 QTEST_MAIN(FsoTest)

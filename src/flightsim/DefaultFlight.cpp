@@ -4,17 +4,19 @@
 #include "app/Shared.h"
 #include "app/Ui.h"
 #include "platform/Ansi.h"
+#include "platform/DiskName.h"
 #include "platform/Ending.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <exception>
+#include <optional>
 #include <sys/stat.h>
 
 namespace skv {
@@ -49,22 +51,24 @@ public:
     // `path` is the caller's spelling, `onDisk` the same folder as the disk spells it.
     QString search(const QString& path, const QString& onDisk) {
         passOver([] { WriteLog(QStringLiteral("SearchDefFly_START")); });
-        if (!firstVisit(onDisk))
+        // One listing answers both questions: is the flight here, and where to look next.
+        FsContents contents;
+        bool listed = false;
+        passOver([&] {
+            contents = fso().Contents(onDisk);
+            listed = true;
+        });
+        if (!firstVisit(listed ? std::optional(contents.id) : folderId(onDisk)))
             return QString();
         show(path);
 
-        bool here = false;
-        passOver([&] { here = fso().FileExists(onDisk + QStringLiteral("/FS2000.FLT")); });
-        if (here) {
+        if (holdsFlight(contents.files)) {
             found_ = true;
             const QString result = path + QStringLiteral("/FS2000");
             passOver([&] { WriteLog(QStringLiteral("SearchDefFly_FOUND=") + QDir::toNativeSeparators(result)); });
             return result;
         }
-
-        QList<FsEntry> subFolders;
-        passOver([&] { subFolders = fso().SubFolders(onDisk); });
-        for (const FsEntry& sub : subFolders) {
+        for (const FsEntry& sub : contents.folders) {
             const QString result = search(path + QLatin1Char('/') + sub.Name, sub.Path);
             if (found_)
                 return result;
@@ -79,15 +83,25 @@ public:
     }
 
 private:
-    // False for a folder that cannot be opened, or that a link brought the walk back to.
-    bool firstVisit(const QString& onDisk) {
+    // A folder that cannot be listed is still shown when it is there.
+    static std::optional<QPair<quint64, quint64>> folderId(const QString& onDisk) {
         struct stat info {};
-        if (::stat(QFile::encodeName(onDisk).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+        if (::stat(toDiskName(onDisk).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return std::nullopt;
+        return QPair<quint64, quint64>(info.st_dev, info.st_ino);
+    }
+
+    static bool holdsFlight(const QList<FsEntry>& files) {
+        return std::any_of(files.begin(), files.end(), [](const FsEntry& file) {
+            return file.Name.compare(QLatin1String("FS2000.FLT"), Qt::CaseInsensitive) == 0;
+        });
+    }
+
+    // False for a folder that cannot be opened, or that a link brought the walk back to.
+    bool firstVisit(const std::optional<QPair<quint64, quint64>>& id) {
+        if (!id || visited_.contains(*id))
             return false;
-        const QPair<quint64, quint64> id(info.st_dev, info.st_ino);
-        if (visited_.contains(id))
-            return false;
-        visited_.insert(id);
+        visited_.insert(*id);
         return true;
     }
 
@@ -95,7 +109,7 @@ private:
         passOver([&] {
             ui().setSplashDescription(CRLF + CRLF + QStringLiteral("Looking up for the default fly...") + CRLF + CRLF +
                                       QStringLiteral("Please wait..."));
-            ui().setSplashDisclaimer(CRLF + QDir::toNativeSeparators(path));
+            ui().setSplashDisclaimer(CRLF + shownName(QDir::toNativeSeparators(path)));
         });
         if (sinceRefresh_.isValid() && sinceRefresh_.elapsed() < kFrameMs) {
             refreshOwed_ = true;

@@ -22,6 +22,14 @@ void moveEachInto(const QStringList& folders, const QString& destination) {
         moveIntoUnlessThere(folder, destination);
 }
 
+// Deletes the folder's files, then the folder only if nothing else is left in it: a sub-folder is
+// never removed with it.
+bool removeEmptiedFolder(const QString& folder) {
+    for (const FsEntry& file : fso().Files(folder))
+        fso().DeleteFile(file.Path);
+    return fso().RemoveEmptyFolder(folder);
+}
+
 } // namespace
 
 bool moveIntoUnlessThere(const QString& folder, const QString& destination) {
@@ -65,10 +73,15 @@ Check deleteCategory(int number) {
     // Aircraft may have been moved in while the user was asked.
     if (present && !IsFolderEmpty(folder))
         return {Obstacle::NotEmpty, QString()};
+    const CatRec kept = record;
     record.Deleted = true;
     WriteCat(number, record);
-    if (present)
-        RemoveFolder(folder);
+    if (present && !removeEmptiedFolder(folder)) {
+        // An aircraft folder came in at this very moment: the category stays as it was.
+        WriteCat(number, kept);
+        fso().CreateTextFile(labelFile(folder, rtrim(kept.Name)));
+        return {Obstacle::NotEmpty, QString()};
+    }
     return {};
 }
 

@@ -197,16 +197,20 @@ int writeAll(int fd, const QByteArray& bytes, qint64 offset = -1) {
     return 0;
 }
 
-// Opens, writes and closes; a failure raises with the path as the caller spelled it.
-void writeFile(const QByteArray& diskPath, int flags, const QByteArray& bytes, qint64 offset, const QString& path) {
-    const int fd = ::open(diskPath.constData(), flags | O_CLOEXEC, 0666);
-    if (fd < 0)
-        raiseErrno(errno, path);
+void writeAndClose(int fd, const QByteArray& bytes, qint64 offset, const QString& path) {
     const int failure = writeAll(fd, bytes, offset);
     if (::close(fd) != 0 && failure == 0)
         raiseErrno(errno, path);
     if (failure != 0)
         raiseErrno(failure, path);
+}
+
+// Opens, writes and closes; a failure raises with the path as the caller spelled it.
+void writeFile(const QByteArray& diskPath, int flags, const QByteArray& bytes, qint64 offset, const QString& path) {
+    const int fd = ::open(diskPath.constData(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raiseErrno(errno, path);
+    writeAndClose(fd, bytes, offset, path);
 }
 
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
@@ -435,6 +439,21 @@ void Fso::DeleteFolder(const QString& path) {
         raiseErrno(failure, path);
 }
 
+bool Fso::RemoveEmptyFolder(const QString& path) {
+    check(Op::DeleteFolder);
+    const Node target = locate(path);
+    if (!target.isDir())
+        raise(err::PathNotFound, path);
+    const Node folder = folderOf(target);
+    if (::rmdir(target.path.constData()) != 0) {
+        if (errno == ENOTEMPTY || errno == EEXIST)
+            return false;
+        raiseErrno(errno, path);
+    }
+    noteChange(folder, {{nameOf(target.path), false}});
+    return true;
+}
+
 void Fso::MoveFolder(const QString& source, const QString& destination) {
     check(Op::MoveFolder);
     const Node from = locate(source);
@@ -499,11 +518,12 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
 }
 
 // One listing gives the entries and renews the folder's index.
-QList<FsEntry> Fso::listing(const QString& folder, bool folders) const {
+FsContents Fso::listing(const QString& folder) const {
     const Node dir = locate(folder);
     if (!dir.isDir())
         raise(err::PathNotFound, folder);
-    QList<FsEntry> entries;
+    FsContents contents;
+    contents.id = folderId(dir.st);
     FolderIndex fresh;
     fresh.mtimeNs = mtimeNs(dir.st);
     const QString base = withoutFinalSlash(folder);
@@ -515,28 +535,32 @@ QList<FsEntry> Fso::listing(const QString& folder, bool folders) const {
             Node target;
             isFolder = statPath(join(dir.path, name), target) && target.isDir();
         }
-        if (isFolder == folders) {
-            const QString shown = fromDiskName(name);
-            entries.append({shown, prefix + shown});
-        }
+        const QString shown = fromDiskName(name);
+        (isFolder ? contents.folders : contents.files).append({shown, prefix + shown});
     });
     if (failure != 0)
         raiseErrno(failure, folder);
     if (indexes_.size() >= kMostIndexes)
         indexes_.clear();
-    indexes_[folderId(dir.st)] = std::move(fresh);
-    std::sort(entries.begin(), entries.end(), lessIgnoringCase);
-    return entries;
+    indexes_[contents.id] = std::move(fresh);
+    std::sort(contents.files.begin(), contents.files.end(), lessIgnoringCase);
+    std::sort(contents.folders.begin(), contents.folders.end(), lessIgnoringCase);
+    return contents;
 }
 
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {
     check(Op::List);
-    return listing(folder, true);
+    return listing(folder).folders;
 }
 
 QList<FsEntry> Fso::Files(const QString& folder) const {
     check(Op::List);
-    return listing(folder, false);
+    return listing(folder).files;
+}
+
+FsContents Fso::Contents(const QString& folder) const {
+    check(Op::List);
+    return listing(folder);
 }
 
 // Opens without waiting (a pipe would wait for a writer) and reads only a regular file: a pipe or a
@@ -602,7 +626,15 @@ void Fso::CreateTextFile(const QString& path, const QString& text) {
 
 void Fso::AppendUtf8(const QString& path, const QString& text) {
     check(Op::Write);
-    writeFile(locate(path).path, O_WRONLY | O_CREAT | O_APPEND, text.toUtf8(), -1, path);
+    // A file that stands as written is opened straight away: the log takes a line per searched folder.
+    const int fd = ::open(toDiskName(withoutFinalSlash(path)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            raiseErrno(errno, path);
+        writeFile(locate(path).path, O_WRONLY | O_CREAT | O_APPEND, text.toUtf8(), -1, path);
+        return;
+    }
+    writeAndClose(fd, text.toUtf8(), -1, path);
 }
 
 void Fso::ReplaceFile(const QString& path, const QByteArray& bytes) {

@@ -17,6 +17,13 @@ struct FsEntry {
     QString Path;
 };
 
+// A folder's files and sub-folders from one listing, and the folder's identity on the disk.
+struct FsContents {
+    QList<FsEntry> files;
+    QList<FsEntry> folders;
+    QPair<quint64, quint64> id; // device and inode
+};
+
 // The program's file-system object. Paths use '/'. Names ignore letter case as they do on the
 // simulator's home platform: a component that does not exist as written is looked up in any case,
 // and one that exists in no case is used as written. A path is tried as written first; the lookup in
@@ -39,6 +46,8 @@ public:
     void CreateFolder(const QString& path);
     // Deletes the folder with everything in it; fails when it does not exist.
     void DeleteFolder(const QString& path);
+    // Removes the folder only when it is empty: false, and nothing removed, when something is in it.
+    bool RemoveEmptyFolder(const QString& path);
     // A destination ending in '/' is an existing folder that receives the source under its own name;
     // any other destination is the folder's full new path, which must not exist yet. Never copies.
     void MoveFolder(const QString& source, const QString& destination);
@@ -52,6 +61,8 @@ public:
     // Sub-folders and files, in a stable order (by name, ignoring case). Fail when the folder is missing.
     QList<FsEntry> SubFolders(const QString& folder) const;
     QList<FsEntry> Files(const QString& folder) const;
+    // Both of the above from one listing.
+    FsContents Contents(const QString& folder) const;
 
     // Only a regular file is read; anything else of that name is a file that cannot be read.
     QByteArray ReadBytes(const QString& path) const;
@@ -100,7 +111,7 @@ private:
     QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
     const FolderIndex& index(const Node& folder) const;
     Node folderOf(const Node& node) const;
-    QList<FsEntry> listing(const QString& folder, bool folders) const;
+    FsContents listing(const QString& folder) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     bool readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const;
