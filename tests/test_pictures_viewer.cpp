@@ -3,11 +3,13 @@
 #include "app/Start.h"
 #include "organiser/MainForm.h"
 #include "organiser/PctForm.h"
+#include "platform/DiskName.h"
 #include "platform/SettingsStore.h"
 #include "support/FsTree.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -15,6 +17,10 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace skv;
 
@@ -26,6 +32,14 @@ void writePicture(const test::FsTree& tree, const QString& relative, int width, 
     image.fill(QColor(width, 80, 160));
     QDir().mkpath(QFileInfo(tree.path(relative)).path());
     QVERIFY(image.save(tree.path(relative), format));
+}
+
+// A file under a path of bytes, which need not be UTF-8.
+void writeRaw(const QByteArray& path, const QByteArray& content) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
 }
 
 // The standard tree with Start's fill of the main window; the aircraft folder "c182" holds the files.
@@ -79,6 +93,8 @@ private slots:
     void nextDoubleClickBuildsItAnew();
     void doubleClickWithoutAircraftDoesNothing();
     void folderNameEndingInBlank();
+    void readsOnlyRegularFilesOfAnyFolderName_data();
+    void readsOnlyRegularFilesOfAnyFolderName();
     void resizeStretchesEveryPicture_data();
     void resizeStretchesEveryPicture();
     void closeButtonUnloads();
@@ -270,6 +286,35 @@ void PicturesViewerTest::folderNameEndingInBlank() {
     started.doubleClick("Jodel DR-1050");
     QVERIFY(loadedPctForm());
     QCOMPARE(widths(*loadedPctForm()), QList<int>{90});
+}
+
+void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName_data() {
+    QTest::addColumn<QByteArray>("folder");
+    QTest::addColumn<QString>("odd"); // what stands beside the picture: "fifo" or "none"
+    QTest::newRow("folder named in Windows-1252 bytes") << QByteArray("\xc9clair 300") << "none";
+    QTest::newRow("a pipe named like a picture") << QByteArray("eclair") << "fifo";
+}
+
+void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName() {
+    QFETCH(QByteArray, folder);
+    QFETCH(QString, odd);
+    Started started;
+    const QByteArray path = QFile::encodeName(started.tree.path("AIRCRAFT")) + '/' + folder;
+    QVERIFY(::mkdir(path.constData(), 0755) == 0);
+    writeRaw(path + "/aircraft.cfg", "[FLTSIM.0]\r\ntitle=Eclair 300\r\nsim=eclair\r\n");
+    QImage image(70, 10, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(image.save(&buffer, "PNG"));
+    writeRaw(path + "/a.bmp", png);
+    if (odd == "fifo")
+        QVERIFY(::mkfifo((path + "/b.gif").constData(), 0644) == 0);
+    started.start();
+    started.doubleClick("Eclair 300");
+    QVERIFY(loadedPctForm());
+    QCOMPARE(widths(*loadedPctForm()), QList<int>{70});
+    fso().DeleteFolder(fromDiskName(path));
 }
 
 void PicturesViewerTest::resizeStretchesEveryPicture_data() {

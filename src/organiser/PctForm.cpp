@@ -4,6 +4,7 @@
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "platform/SkvError.h"
 
 #include <QImage>
 #include <QLabel>
@@ -23,6 +24,16 @@ constexpr int kExitGapTwips = 110 - 80;
 QPointer<PctForm>& loaded() {
     static QPointer<PctForm> viewer;
     return viewer;
+}
+
+// Through the file layer: any folder name, and only a regular file (a pipe named like a picture
+// would never end the read). A file that cannot be read is no picture.
+QImage readPicture(const QString& path) {
+    try {
+        return QImage::fromData(fso().ReadBytes(path));
+    } catch (const SkvError&) {
+        return QImage();
+    }
 }
 
 // Shown when an aircraft folder holds no picture: a small propeller aircraft, NO PICTURE across it.
@@ -214,7 +225,7 @@ void MainForm::PlanesLst_DblClick(int side) {
     for (const FsEntry& file : files) {
         if (!IsPictureName(file.Name))
             continue;
-        const QImage picture(fso().resolve(file.Path));
+        const QImage picture = readPicture(file.Path);
         if (picture.isNull())
             continue;
         QLabel* image = count == 0 ? viewer->Img[0] : viewer->addImg();
