@@ -2,6 +2,7 @@
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
 #include "organiser/MainForm.h"
+#include "platform/DiskName.h"
 #include "platform/SkvError.h"
 #include "support/CatFixture.h"
 #include "support/ScriptedUi.h"
@@ -388,6 +389,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::addColumn<QString>("reason");
     QTest::newRow("default aircraft missing") << 2 << "default AIRCRAFT/gone"
                                               << "The default aircraft's folder AIRCRAFT/gone is not in AIRCRAFT.";
+    QTest::newRow("default aircraft's folder named in bytes that are no UTF-8, missing")
+        << 2 << "odd" << QString::fromUtf8("The default aircraft's folder AIRCRAFT/\uFFFDt\uFFFD is not in AIRCRAFT.");
     QTest::newRow("default aircraft outside AIRCRAFT")
         << 2 << "default SKV03/c182"
         << "The default aircraft's folder SKV03/c182 is not in AIRCRAFT.";
@@ -425,6 +428,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
         organiser.tree.createDir(what);
     } else if (prepare.startsWith("file")) {
         organiser.tree.createFile(what);
+    } else if (prepare == "odd") {
+        state().DefPlanePath = organiser.tree.fsPath() + "AIRCRAFT/" + fromDiskName("\xe9t\xe9");
     } else if (prepare == "unknown") {
         state().DefPlanePath.clear();
     } else {

@@ -2,6 +2,7 @@
 
 #include "CatFile.h"
 #include "CatFolders.h"
+#include "platform/DiskName.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
@@ -49,7 +50,7 @@ QString defaultFolder() {
 // A path below the FS2000 folder as the user reads it: from there on, with the platform's separators.
 QString native(const QString& path) {
     const QString& fsPath = state().FsPath;
-    return QDir::toNativeSeparators(path.startsWith(fsPath) ? path.mid(fsPath.size()) : path);
+    return shownName(QDir::toNativeSeparators(path.startsWith(fsPath) ? path.mid(fsPath.size()) : path));
 }
 
 // The first FS active record in record order, 0 when there is none.
@@ -84,7 +85,7 @@ void syncToDisk(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
         throw SkvError(err::PathFileAccess,
-                       QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path));
+                       QStringLiteral("Path/File access error: ") + shownName(QDir::toNativeSeparators(path)));
 }
 
 void writeJournal(const Journal& journal) {
@@ -195,7 +196,7 @@ QString swapObstacleText(int number) {
         if (taken(path))
             return native(path) + QStringLiteral(" already exists.");
     if (fso().FileExists(SwapJournalPath()))
-        return QDir::toNativeSeparators(SwapJournalPath()) + QStringLiteral(" already exists.");
+        return shownName(QDir::toNativeSeparators(SwapJournalPath())) + QStringLiteral(" already exists.");
     try {
         checkCatFileWritable(oldNumber);
     } catch (const SkvError& error) {
