@@ -6,6 +6,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace skv {
 namespace {
@@ -79,10 +81,40 @@ SortUnits sortUnits(const QString& text) {
     return units;
 }
 
+bool unitsLess(std::span<const SortUnit> unitsA, const QString& a, std::span<const SortUnit> unitsB, const QString& b) {
+    if (!std::ranges::equal(unitsA, unitsB))
+        return std::lexicographical_compare(unitsA.begin(), unitsA.end(), unitsB.begin(), unitsB.end());
+    // Same letters: a stable order all the same.
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// A line keeps its sort key: a list of thousands of lines compares each line many times while it fills.
 class SortedItem : public QListWidgetItem {
 public:
-    using QListWidgetItem::QListWidgetItem;
-    bool operator<(const QListWidgetItem& other) const override { return listLess(text(), other.text()); }
+    explicit SortedItem(const QString& text) : QListWidgetItem(text) { keep(text); }
+
+    void setData(int role, const QVariant& value) override {
+        QListWidgetItem::setData(role, value);
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            keep(text());
+    }
+
+    bool operator<(const QListWidgetItem& other) const override {
+        if (const auto* sorted = dynamic_cast<const SortedItem*>(&other))
+            return unitsLess(units_, text_, sorted->units_, sorted->text_);
+        return listLess(text(), other.text());
+    }
+
+private:
+    void keep(const QString& text) {
+        const SortUnits units = sortUnits(text);
+        text_ = text;
+        units_.assign(units.begin(), units.end());
+    }
+
+    QString text_;
+    std::vector<SortUnit> units_; // sized to the line: thousands of lines are kept
 };
 
 // The list box answers the left button only: the others neither select a line nor click.
@@ -106,13 +138,7 @@ private:
 } // namespace
 
 bool listLess(const QString& a, const QString& b) {
-    const SortUnits unitsA = sortUnits(a);
-    const SortUnits unitsB = sortUnits(b);
-    if (unitsA != unitsB)
-        return std::lexicographical_compare(unitsA.begin(), unitsA.end(), unitsB.begin(), unitsB.end());
-    // Same letters: a stable order all the same.
-    const int c = a.compare(b, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a < b;
+    return unitsLess(sortUnits(a), a, sortUnits(b), b);
 }
 
 SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent) : QListWidget(parent) {
