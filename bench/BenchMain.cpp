@@ -203,6 +203,7 @@ void fillFigure(Organiser& organiser) {
     addAircraft(organiser.storage(2), count);
     organiser.show(1, 0);
     Figure f{QStringLiteral("category fill, %1 aircraft").arg(count)};
+    f.goal = 2.0;
     f.program = median(runs, [&] { return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); }); });
     if (skv::mainForm().PlanesLst[skv::kLeft]->count() != count)
         qFatal("the fill did not list every aircraft");
@@ -211,11 +212,14 @@ void fillFigure(Organiser& organiser) {
     print(f);
 }
 
-void transferFigure(Organiser& organiser, int count) {
+// The commands' goal is that a folder costs as much in a category of 2,000 as in one of 200; their
+// floors are shown for what they tell.
+double transferFigure(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
     organiser.show(1, 2);
     Figure f{QStringLiteral("transfer, %1 aircraft").arg(count)};
     f.perFolder = count;
+    f.goal = 0;
     f.program = median(runs, [&] {
         const int from = skv::mainForm().PlanesLst[skv::kLeft]->count() > 0 ? skv::kLeft : skv::kRight;
         organiser.selectAllPlanes(from);
@@ -237,9 +241,10 @@ void transferFigure(Organiser& organiser, int count) {
     clearAircraft(organiser.storage(2));
     clearAircraft(organiser.storage(3));
     print(f);
+    return f.program;
 }
 
-void trashFigures(Organiser& organiser, int count) {
+QPair<double, double> trashFigures(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
     organiser.show(1, 2);
     const int messages = benchUi.messages;
@@ -280,20 +285,24 @@ void trashFigures(Organiser& organiser, int count) {
     Figure send{QStringLiteral("trash send, %1 aircraft").arg(count)};
     send.perFolder = count;
     send.program = medianOf(sends);
+    send.goal = 0;
     send.floor = medianOf(floorSends);
     print(send);
     Figure restore{QStringLiteral("trash restore, %1 aircraft").arg(count)};
     restore.perFolder = count;
     restore.program = medianOf(restores);
+    restore.goal = 0;
     restore.floor = medianOf(floorRestores);
     print(restore);
     clearAircraft(organiser.storage(2));
+    return {send.program, restore.program};
 }
 
-void restoreFigure(Organiser& organiser, int count) {
+double restoreFigure(Organiser& organiser, int count) {
     const std::vector<std::string> names = stdNames(addAircraft(organiser.storage(2), count));
     Figure f{QStringLiteral("options restore, %1 aircraft").arg(count)};
     f.perFolder = count;
+    f.goal = 0;
     f.program = median(runs, [&] {
         organiser.show(1, 2);
         skv::OptFrm dialog;
@@ -315,6 +324,19 @@ void restoreFigure(Organiser& organiser, int count) {
     });
     clearAircraft(organiser.storage(2));
     print(f);
+    return f.program;
+}
+
+// A command's time a folder at 2,000 folders against its time a folder at 200.
+void printScaling(const QString& command, const QMap<int, double>& seconds) {
+    if (!seconds.contains(200) || !seconds.contains(2000))
+        return;
+    Figure f{command + QStringLiteral(", a folder at 2,000 vs at 200")};
+    f.unit = QStringLiteral("µs");
+    f.program = seconds[2000] / 2000;
+    f.floor = seconds[200] / 200;
+    f.goal = 1.3;
+    print(f);
 }
 
 int lineOfCategory(int side, int number) {
@@ -328,6 +350,7 @@ int lineOfCategory(int side, int number) {
 void swapFigure(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
     Figure f{QStringLiteral("FS active swap, %1 aircraft").arg(count)};
+    f.goal = 0;
     const int messages = benchUi.messages;
     int target = 2;
     f.program = median(runs, [&] {
@@ -401,14 +424,20 @@ int main(int argc, char** argv) {
         Organiser organiser(workFolder("commands"));
         if (wanted("fill"))
             fillFigure(organiser);
+        QMap<QString, QMap<int, double>> seconds; // by command and folder count
         for (int count : {200, 2000}) {
             if (wanted("transfer"))
-                transferFigure(organiser, count);
-            if (wanted("trash"))
-                trashFigures(organiser, count);
+                seconds["transfer"][count] = transferFigure(organiser, count);
+            if (wanted("trash")) {
+                const auto [send, restore] = trashFigures(organiser, count);
+                seconds["trash send"][count] = send;
+                seconds["trash restore"][count] = restore;
+            }
             if (wanted("restore"))
-                restoreFigure(organiser, count);
+                seconds["options restore"][count] = restoreFigure(organiser, count);
         }
+        for (const char* command : {"transfer", "trash send", "trash restore", "options restore"})
+            printScaling(QLatin1String(command), seconds.value(QLatin1String(command)));
         // Last: the swap renames the FS active folder.
         for (int count : {10, 2000})
             if (wanted("swap"))

@@ -77,19 +77,21 @@ ChildRun runChild(const QString& program, const QStringList& arguments, const QM
 }
 
 void printHeader() {
-    std::printf("%-52s %12s %12s %7s %6s  %s\n", "figure", "program", "floor", "ratio", "goal", "");
+    std::printf("%-52s %13s %13s %7s %6s  %s\n", "figure", "program", "floor", "ratio", "goal", "");
 }
 
 void print(const Figure& f) {
-    const bool seconds = f.unit == QLatin1String("ms");
-    const double scale = seconds ? 1000 : 1;
+    const double scale = f.unit == QLatin1String("ms") ? 1e3 : f.unit == QStringLiteral("µs") ? 1e6 : 1;
     const double ratio = f.program / f.floor;
+    const bool hasGoal = f.goal > 0;
     const bool met = ratio <= f.goal;
-    if (!met)
+    if (hasGoal && !met)
         ++missed;
-    QString line = QString::asprintf("%-52s %9.1f %-2s %9.1f %-2s %6.2fx %5.1fx  %s", qPrintable(f.what),
-                                     f.program * scale, qPrintable(f.unit), f.floor * scale, qPrintable(f.unit), ratio,
-                                     f.goal, met ? "met" : "NOT MET");
+    const QString goal = hasGoal ? QString::asprintf("%5.1fx", f.goal) : QStringLiteral("     -");
+    const char* verdict = !hasGoal ? "" : met ? "met" : "NOT MET";
+    QString line =
+        QString::asprintf("%-52s %9.1f %-3s %9.1f %-3s %6.2fx %s  %s", qPrintable(f.what), f.program * scale,
+                          qPrintable(f.unit), f.floor * scale, qPrintable(f.unit), ratio, qPrintable(goal), verdict);
     if (f.perFolder > 0)
         line += QString::asprintf("   (%.0f µs vs %.0f µs a folder)", f.program * 1e6 / f.perFolder,
                                   f.floor * 1e6 / f.perFolder);

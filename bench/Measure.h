@@ -26,9 +26,9 @@ struct Figure {
     QString what;
     double program = 0;
     double floor = 0;
-    QString unit = QStringLiteral("ms"); // "ms" (figures in seconds, shown in ms) or "MiB"
+    QString unit = QStringLiteral("ms"); // "ms" or "µs" (figures in seconds, shown so) or "MiB"
     int perFolder = 0;                   // also shown per folder, in µs, when not 0
-    double goal = 1.5;
+    double goal = 1.5;                   // 0: shown for what it tells, without a goal
 };
 void printHeader();
 void print(const Figure& figure);
