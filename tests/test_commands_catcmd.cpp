@@ -92,6 +92,7 @@ private slots:
     void deleteCategory_data();
     void deleteCategory();
     void deleteKeepsAircraftMovedInDuringQuestion();
+    void deleteKeepsAircraftMovedInWhileRemoving();
     void setFsActiveSwapsFolders();
     void setFsActiveRoundTrip();
     void setFsActiveOnActiveDoesNothing();
@@ -326,6 +327,25 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
     QCOMPARE(moving.messages[1].prompt, QString("The category Jets is not empty...\r\n\r\n"
                                                 "This category can NOT be deleted !\r\n\r\n"
                                                 "Please transfer all the planes in another category before deleting."));
+    verifyRefilled(0);
+}
+
+// The same, in the instant between the check after Ok and the folder's removal.
+void CatCommandsTest::deleteKeepsAircraftMovedInWhileRemoving() {
+    Categories organiser(1);
+    organiser.scripted.answers = {1};
+    fso().beforeNth(Fso::Op::DeleteFolder, 1, [&] { organiser.tree.addAircraft("SKV03/cub", {{"Piper Cub", "cub"}}); });
+    const QByteArray file = test::readCatFile();
+    mainForm().CatCmd_Click(Delete);
+
+    QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
+    QVERIFY(organiser.tree.exists("SKV03/Jets.SKV"));
+    QCOMPARE(test::readCatFile(), file);
+    QCOMPARE(organiser.scripted.messages.size(), 2);
+    QCOMPARE(organiser.scripted.messages[1].prompt, QString("The category Jets is not empty...\r\n\r\n"
+                                                            "This category can NOT be deleted !\r\n\r\n"
+                                                            "Please transfer all the planes in another category "
+                                                            "before deleting."));
     verifyRefilled(0);
 }
 

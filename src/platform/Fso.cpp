@@ -351,12 +351,21 @@ QString Fso::ExistingFile(const QString& path) const {
 
 void Fso::check(Op op) const {
     Fault& fault = faults_[static_cast<size_t>(op)];
-    if (fault.remaining > 0 && --fault.remaining == 0)
+    if (fault.remaining <= 0 || --fault.remaining > 0)
+        return;
+    if (!fault.action)
         raise(fault.number);
+    const std::function<void()> action = std::move(fault.action);
+    fault = {};
+    action();
 }
 
 void Fso::failNth(Op op, int n, int number) {
-    faults_[static_cast<size_t>(op)] = {n, number};
+    faults_[static_cast<size_t>(op)] = {n, number, {}};
+}
+
+void Fso::beforeNth(Op op, int n, std::function<void()> action) {
+    faults_[static_cast<size_t>(op)] = {n, 0, std::move(action)};
 }
 
 void Fso::clearFaults() {

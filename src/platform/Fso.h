@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace skv {
 
@@ -85,6 +86,9 @@ public:
 
     // Test hook: the n-th call (from now, counting from 1) of the kind fails with the given error number.
     void failNth(Op op, int n, int number = 70);
+    // Test hook: runs the action just before the n-th call of the kind (from now, counting from 1), as
+    // another program changing the disk at that moment would.
+    void beforeNth(Op op, int n, std::function<void()> action);
     void clearFaults();
 
     // How many folder listings, names read by them, and stats the object has made: tests read it to see
@@ -120,6 +124,7 @@ private:
     struct Fault {
         int remaining = 0;
         int number = 0;
+        std::function<void()> action; // runs instead of failing when set
     };
     mutable std::array<Fault, 10> faults_{};
     mutable Counts counts_;
