@@ -99,10 +99,7 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
 }
 
 void frmSplash::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(program::versionMajor())
-                            .arg(program::versionMinor())
-                            .arg(program::versionRevision()));
+    lblVersion->setText(versionLine());
     lblTitle->setText(program::title().toUpper());
 
     lblDescription->setText(BuildDescription());
@@ -124,17 +121,27 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 
 QString BuildDescription() {
     QString& msgText = state().MsgText;
-    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
-              QStringLiteral("The easy way to sort all your aircraft.");
-    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
+    msgText = QStringLiteral("Flight Simulator 2000 Utility\r\n"
+                             "\r\n"
+                             "The easy way to sort all your aircraft.\r\n"
+                             "Helps FS 2000 loading airplanes quickly...");
     return msgText;
 }
 
 QString BuildNotice() {
     QString& msgText = state().MsgText;
-    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
-              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
+    msgText = QStringLiteral("%1\r\n"
+                             "Questions and reports: the Skyvault project page.\r\n"
+                             "\r\n"
+                             "Skyvault is freeware: share it freely, never sell it.")
+                  .arg(program::copyright());
     return msgText;
+}
+
+QString versionLine() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(QString::number(program::versionMajor()), QString::number(program::versionMinor()),
+             QString::number(program::versionRevision()));
 }
 
 } // namespace skv

@@ -43,5 +43,7 @@ private:
 // MsgText, which keeps the last one built.
 QString BuildDescription();
 QString BuildNotice();
+// "Version " and the program's major, minor and revision numbers.
+QString versionLine();
 
 } // namespace skv

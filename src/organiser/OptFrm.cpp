@@ -361,12 +361,16 @@ void OptFrm::Timer1_Timer() {
 
 void OptFrm::AFBtn_Click(int index) {
     const bool deleteCategories = index == 1;
-    state().MsgText = CRLF + QStringLiteral("Are you sure that you want to restore the FS Aircraft folder ?") + CRLF +
-                      CRLF + QStringLiteral("This will send all the aircraft in the main FS Aircraft folder");
-    state().MsgText += deleteCategories ? CRLF + QStringLiteral("and delete all the categories.") : QStringLiteral(".");
-    const int answer = ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), state().MsgText, 2, 1);
+    const QString ending =
+        deleteCategories ? QStringLiteral("\r\nand delete all the categories.") : QStringLiteral(".");
+    state().MsgText = QStringLiteral("\r\nAre you sure that you want to restore the FS Aircraft folder ?\r\n"
+                                     "\r\n"
+                                     "This will send all the aircraft in the main FS Aircraft folder%1")
+                          .arg(ending);
+    const int answer = ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), state().MsgText, msgIcon::Warning,
+                               msgButtons::OkCancel);
     repaint();
-    if (answer == 1) {
+    if (answer == msgAnswer::Ok) {
         const RestoreOutcome outcome = RestoreFsAircraft(deleteCategories);
         if (!outcome.LeftInPlace.isEmpty())
             TellLeftInPlace(outcome, deleteCategories);
@@ -376,17 +380,20 @@ void OptFrm::AFBtn_Click(int index) {
 
 void OptFrm::EmptyCmd_Click() {
     const QString title = program::title();
-    state().MsgText = CRLF + QStringLiteral("ARE YOU SURE THAT YOU WANT") + CRLF +
-                      QStringLiteral("TO EMPTY THE AIRCRAFT TRASH ?") + CRLF +
-                      QStringLiteral("This operation will delete all the aircraft currently in the trash.") + CRLF +
-                      QStringLiteral("(NO UNDO FUNCTION)");
-    if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, 2, 1) != 1)
+    state().MsgText = QStringLiteral("\r\nARE YOU SURE THAT YOU WANT\r\n"
+                                     "TO EMPTY THE AIRCRAFT TRASH ?\r\n"
+                                     "This operation will delete all the aircraft currently in the trash.\r\n"
+                                     "(NO UNDO FUNCTION)");
+    if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
+                msgButtons::OkCancel) != msgAnswer::Ok)
         return;
     if (EmptyTrash())
         return;
-    state().MsgText = CRLF + CRLF + QStringLiteral("The aircraft trash has already been deleted !") + CRLF + CRLF +
-                      QStringLiteral("Operation aborted.");
-    ShowMsg(title + QStringLiteral(" - Delete the aircraft trash"), state().MsgText, 1, 0);
+    state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
+                                     "\r\n"
+                                     "Operation aborted.");
+    ShowMsg(title + QStringLiteral(" - Delete the aircraft trash"), state().MsgText, msgIcon::Information,
+            msgButtons::Ok);
 }
 
 void OptFrm::CancelButton_Click() {
