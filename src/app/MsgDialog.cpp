@@ -46,6 +46,8 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
     // A carriage return alone breaks the line too, as it does in the prompts built with one.
     static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
     dialog->lblPrompt->setText(QString(prompt).replace(loneCr, QStringLiteral("\n")));
+    fitText(dialog->lblTitle, sansFont(8.25, true));
+    fitText(dialog->lblPrompt, sansFont(8.25, true));
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
     dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
     dialog->SetButtons(buttons);

@@ -104,6 +104,34 @@ void frmSplash::Form_Load() {
 
     lblDescription->setText(BuildDescription());
     lblDisclaimer->setText(BuildNotice());
+    fitTexts();
+}
+
+// The progress texts can outgrow the description's place: the description then takes the height its text
+// needs and the notice the rest of the display below it, both in the first face in which both texts fit.
+void frmSplash::fitTexts() {
+    const QRect description = twipsRect(360, 915, 6165, 1005);
+    const QRect notice = twipsRect(360, 1920, 6180, 885);
+    const int displayBottom = notice.bottom();
+    const QList<QFont> faces = narrowerFaces(sansFont(8.25));
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        QFont descriptionFace = faces[i];
+        descriptionFace.setBold(lblDescription->font().bold());
+        QFont noticeFace = faces[i];
+        noticeFace.setBold(lblDisclaimer->font().bold());
+        const QSize descriptionNeeds = textSize(lblDescription, descriptionFace, description.width());
+        const QSize noticeNeeds = textSize(lblDisclaimer, noticeFace, notice.width());
+        const int noticeTop = std::max(notice.top(), description.top() + descriptionNeeds.height());
+        const bool fits = descriptionNeeds.width() <= description.width() && noticeNeeds.width() <= notice.width() &&
+                          noticeTop + noticeNeeds.height() <= displayBottom + 1;
+        if (fits || i == faces.size() - 1) {
+            lblDescription->setFont(descriptionFace);
+            lblDisclaimer->setFont(noticeFace);
+            lblDescription->setGeometry(description.adjusted(0, 0, 0, noticeTop - notice.top()));
+            lblDisclaimer->setGeometry(notice.left(), noticeTop, notice.width(), displayBottom + 1 - noticeTop);
+            return;
+        }
+    }
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -28,6 +28,9 @@ public:
     QLabel* Picture1 = nullptr;
     QLabel* Image3 = nullptr;
 
+    // Fits the description and the notice, as they now read, into the display (after every change of either).
+    void fitTexts();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;

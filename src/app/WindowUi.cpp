@@ -40,18 +40,22 @@ QString WindowUi::splashDescription() {
 
 void WindowUi::setSplashDescription(const QString& text) {
     frmSplash::Get().lblDescription->setText(text);
+    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimer(const QString& text) {
     frmSplash::Get().lblDisclaimer->setText(text);
+    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDescriptionBold() {
     makeBold(frmSplash::Get().lblDescription);
+    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimerBold() {
     makeBold(frmSplash::Get().lblDisclaimer);
+    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimerAlignment(int alignment) {

@@ -7,6 +7,7 @@
 #include "PctForm.h"
 #include "Pictures.h"
 #include "Planes.h"
+#include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -239,6 +240,7 @@ void MainForm::CatLst_Click(int side) {
         category.Active ? QStringLiteral("%1 (FS active)\r\n%2 aircraft") : QStringLiteral("%1\r\n%2 aircraft");
     state().MsgText = caption.arg(rtrim(category.Name), QString::number(PlanesLst[side]->count()));
     PrmLbl[side]->setText(state().MsgText);
+    fitText(PrmLbl[side], sansFont(8, true));
     ui().setDefaultPointer();
 }
 

@@ -156,6 +156,7 @@ QLabel* panelLabel(QWidget* panel, const QString& text, bool bold, int left, int
     label->setText(text);
     label->setWordWrap(true);
     placeTwips(label, left, top, width, height);
+    fitText(label, narrowFont(8.25, bold));
     return label;
 }
 
@@ -283,9 +284,9 @@ void OptFrm::buildRestorePanel() {
     placeTwips(AFBtn[1], 3420, 180, 615, 600);
     AFlbl[1] =
         panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder AND deletes all the categories"),
-                   true, 4140, 195, 2340, 645);
+                   true, 4140, 195, 2280, 645);
     AFlbl[2] = panelLabel(panel, QStringLiteral("(This will send all the aircraft in the main FS Aircraft folder)"),
-                          false, 120, 855, 6285, 270);
+                          false, 120, 855, 6285, 225);
     for (int i = 0; i < 2; ++i)
         connect(AFBtn[i], &QPushButton::clicked, this, [this, i] { AFBtn_Click(i); });
 }
