@@ -8,6 +8,7 @@
 #include "app/Ui.h"
 #include "app/WindowUi.h"
 #include "help/AboutBox.h"
+#include "help/HelpBrowser.h"
 #include "organiser/CatDialog.h"
 #include "organiser/MainForm.h"
 #include "organiser/OptFrm.h"
@@ -260,6 +261,11 @@ void LabelFitTest::textsFitTheirLabels_data() {
                 window.OptOpt_Click(panel);
             });
         });
+    QTest::newRow("help browser") << Scene([] {
+        QStringList found = misfits(&frmBrowser::Get());
+        frmBrowser::Get().close();
+        return found;
+    });
     QTest::newRow("FS2000 folder") << Scene([] { return misfits(&Fs2kPathDlg::Get()); });
 }
 
