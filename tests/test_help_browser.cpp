@@ -5,6 +5,7 @@
 #include "support/TestEnv.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -84,6 +85,22 @@ QStringList addressList(const frmBrowser& browser) {
     return lines;
 }
 
+// Clicks into the address box as a user does, selects what is there, types over it and presses Enter. The
+// window system sends the keys to the focused widget of the active window.
+bool typeAddressAndEnter(frmBrowser& browser, const QString& address) {
+    browser.activateWindow();
+    if (!QTest::qWaitForWindowActive(&browser))
+        return false;
+    QTest::mouseClick(browser.cboAddress->lineEdit(), Qt::LeftButton);
+    QWidget* typing = QApplication::focusWidget();
+    if (!typing)
+        return false;
+    QTest::keyClick(typing, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(typing, address);
+    QTest::keyClick(typing, Qt::Key_Return);
+    return true;
+}
+
 } // namespace
 
 class HelpBrowserTest : public QObject {
@@ -97,6 +114,8 @@ private slots:
     void stopWritesTheLocationName();
     void enterNavigatesToTheTypedText_data();
     void enterNavigatesToTheTypedText();
+    void enterNeverLeavesTheCaptionWorking_data();
+    void enterNeverLeavesTheCaptionWorking();
     void choosingTheListLineGoesToTheStartPage();
     void secondHelpBringsTheSameWindow();
     void resizeFollowsTheWindow();
@@ -246,9 +265,7 @@ void HelpBrowserTest::enterNavigatesToTheTypedText() {
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     QSignalSpy finished(browser.brwWebBrowser, &QWebEngineView::loadFinished);
-    browser.cboAddress->lineEdit()->clear();
-    QTest::keyClicks(browser.cboAddress->lineEdit(), place(typed));
-    QTest::keyClick(browser.cboAddress->lineEdit(), Qt::Key_Return);
+    QVERIFY(typeAddressAndEnter(browser, place(typed)));
     QVERIFY(browser.timTimer->isActive());
     QVERIFY(settled(browser));
     QCOMPARE(browser.brwWebBrowser->url(), QUrl(place(url)));
@@ -256,6 +273,28 @@ void HelpBrowserTest::enterNavigatesToTheTypedText() {
     QCOMPARE(finished.count(), loads);
     // Typed addresses never join the list.
     QCOMPARE(addressList(browser), QStringList{browser.StartingAddress});
+}
+
+// Addresses the engine answers without a page load of its own: the help page stays.
+void HelpBrowserTest::enterNeverLeavesTheCaptionWorking_data() {
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("a script") << "javascript:document.title='Scripted'";
+    QTest::newRow("a script in capitals") << "JAVASCRIPT:void(0)";
+    QTest::newRow("an unknown scheme") << "skyvault-nowhere:page";
+}
+
+void HelpBrowserTest::enterNeverLeavesTheCaptionWorking() {
+    QFETCH(QString, typed);
+    BrowserFixture fixture;
+    ShowHelpBrowser();
+    frmBrowser& browser = frmBrowser::Get();
+    QVERIFY(settled(browser));
+    QVERIFY(typeAddressAndEnter(browser, typed));
+    QVERIFY(browser.timTimer->isActive());
+    QVERIFY(waitUntil([&] { return !browser.timTimer->isActive(); }, 5000));
+    QCOMPARE(browser.windowTitle(), browser.LocationName());
+    QCOMPARE(browser.brwWebBrowser->url(), fileUrl(browser.StartingAddress));
 }
 
 void HelpBrowserTest::choosingTheListLineGoesToTheStartPage() {

@@ -8,6 +8,7 @@
 #include "app/Ui.h"
 #include "app/WindowUi.h"
 #include "help/AboutBox.h"
+#include "help/Help.h"
 #include "help/HelpBrowser.h"
 #include "organiser/CatDialog.h"
 #include "organiser/MainForm.h"
@@ -145,7 +146,7 @@ void LabelFitTest::textsFitTheirLabels_data() {
     const QString cut30 = kTitle50.left(30) + QStringLiteral("...");
     const QString cut8 = kTitle50.left(8) + QStringLiteral("...");
     const QString CR = QStringLiteral("\r");
-    const QList<std::pair<const char*, std::pair<QString, QString>>> messages = {
+    QList<std::pair<const char*, std::pair<QString, QString>>> messages = {
         {"message: no such folder",
          {title(" - BE Be Careful !!!"), CRLF + "\"" + kLongFolder + "\" doesn't exists !" + CRLF + CRLF +
                                              "Please select the right drive path for FS2000 !"}},
@@ -203,6 +204,10 @@ void LabelFitTest::textsFitTheirLabels_data() {
          {title(" - Delete the aircraft trash"),
           CRLF + CRLF + "The aircraft trash has already been deleted !" + CRLF + CRLF + "Operation aborted."}},
     };
+    EngineStart asRoot;
+    asRoot.root = true;
+    messages.append({"message: help cannot open",
+                     {title(" - Help"), QStringLiteral("Help cannot open. %1").arg(engineObstacle(asRoot))}});
     for (const auto& [name, message] : messages)
         QTest::newRow(name) << Scene([message] { return messageBox(message.first, message.second); });
 

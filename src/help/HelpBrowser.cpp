@@ -1,10 +1,8 @@
 #include "HelpBrowser.h"
 
-#include "Help.h"
 #include "app/Artwork.h"
 #include "app/Look.h"
 #include "platform/ProgramInfo.h"
-#include "platform/SettingsStore.h"
 #include "platform/SkvError.h"
 
 #include <QAction>
@@ -37,6 +35,12 @@ constexpr int kBrowserTop = 990;
 QPointer<frmBrowser>& loaded() {
     static QPointer<frmBrowser> browser;
     return browser;
+}
+
+// Set by each ShowHelpBrowser; a window touched before that asks the program it is linked into.
+HelpHost& host() {
+    static HelpHost program = programHelpHost();
+    return program;
 }
 
 // The help window goes on whatever a step of loading or navigating throws.
@@ -129,7 +133,8 @@ QPixmap toolPicture(int index) {
 
 } // namespace
 
-void ShowHelpBrowser() {
+void ShowHelpBrowser(const HelpHost& program) {
+    host() = program;
     frmBrowser& browser = frmBrowser::Get();
     if (browser.isMinimized())
         browser.setWindowState(browser.windowState() & ~Qt::WindowMinimized);
@@ -152,12 +157,12 @@ bool frmBrowser::IsLoaded() {
 }
 
 QString frmBrowser::homePage() {
-    const QString page = settings::get(QStringLiteral("HomePage"));
+    const QString page = host().setting(QStringLiteral("HomePage"));
     return page.isEmpty() ? QStringLiteral("about:blank") : page;
 }
 
 QString frmBrowser::searchPage() {
-    const QString page = settings::get(QStringLiteral("SearchPage"));
+    const QString page = host().setting(QStringLiteral("SearchPage"));
     return page.isEmpty() ? QStringLiteral("https://duckduckgo.com/") : page;
 }
 
@@ -197,6 +202,8 @@ frmBrowser::frmBrowser() : QWidget(nullptr, Qt::Window) {
     cboAddress->setInsertPolicy(QComboBox::NoInsert);
     cboAddress->setFont(sansFont(8.25));
     placeTwips(cboAddress, 795, 15, 9855, 315);
+    // The window system gives the keys to the combo box, which hands them to its edit field unseen.
+    cboAddress->installEventFilter(this);
     cboAddress->lineEdit()->installEventFilter(this);
     connect(cboAddress, &QComboBox::activated, this, [this] { cboAddress_Click(); });
 
@@ -225,15 +232,17 @@ QString frmBrowser::LocationName() const {
 }
 
 void frmBrowser::Navigate(const QString& address) {
-    requested_ = true;
-    brwWebBrowser->load(QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile));
+    const QUrl url = QUrl::fromUserInput(address, QString(), QUrl::AssumeLocalFile);
+    // A script address runs in the page shown and the engine reports no load for it; a load it starts counts.
+    requested_ = url.scheme() != QLatin1String("javascript");
+    brwWebBrowser->load(url);
 }
 
 void frmBrowser::Form_Load() {
     passOver([&] { show(); });
     passOver([&] { tbToolBar->repaint(); });
     passOver([&] { Form_Resize(); });
-    passOver([&] { StartingAddress = program::folder() + QStringLiteral("/skv.htm"); });
+    passOver([&] { StartingAddress = host().programFolder() + QStringLiteral("/skv.htm"); });
     passOver([&] {
         cboAddress->setEditText(StartingAddress);
         cboAddress->addItem(StartingAddress);
@@ -267,7 +276,8 @@ void frmBrowser::Form_Resize() {
 }
 
 bool frmBrowser::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboAddress->lineEdit() && event->type() == QEvent::KeyPress) {
+    const bool addressBox = watched == cboAddress || watched == cboAddress->lineEdit();
+    if (addressBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             cboAddress_KeyPress(13);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "HelpModule.h"
+
 #include <QIcon>
 #include <QList>
 #include <QWidget>
@@ -11,6 +13,10 @@ class QToolBar;
 class QWebEngineView;
 
 namespace skv {
+
+// Shows the help browser on skv.htm, modeless; a second call shows the same window. The host answers for
+// the program's folder and settings as long as the window lives.
+void ShowHelpBrowser(const HelpHost& host = programHelpHost());
 
 // The help window: a small web browser that opens skv.htm from the program's folder.
 class frmBrowser : public QWidget {

@@ -252,7 +252,7 @@ void MainForm::PlanesLst_Click(int side) {
 void MainForm::PrgCmd_Click(int index) {
     switch (index) {
     case prgCmd::Help:
-        ShowHelpBrowser();
+        OpenHelp();
         repaint();
         return;
     case prgCmd::About:
