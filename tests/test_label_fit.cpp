@@ -79,11 +79,18 @@ QStringList messageBox(const QString& boxTitle, const QString& prompt) {
     return found;
 }
 
-// The splash as start-up leaves it after the steps, through the program's own Ui.
-QStringList splash(const std::function<void(Ui&)>& steps) {
+// The splash as start-up leaves it after the steps, through the program's own Ui: refreshed as every writer
+// does after writing, or, shown, painted by the event loop (behind a question start-up asks).
+QStringList splash(const std::function<void(Ui&)>& steps, bool byEventLoop = false) {
     WindowUi windowUi;
-    steps(windowUi);
     frmSplash& splash = frmSplash::Get();
+    if (byEventLoop)
+        splash.show();
+    steps(windowUi);
+    if (byEventLoop)
+        QTest::qWait(50);
+    else
+        windowUi.refreshSplash();
     QStringList found = misfits(&splash);
     if (const QString wrong = overlap(splash.lblDescription, splash.lblDisclaimer); !wrong.isEmpty())
         found.append(wrong);
@@ -224,6 +231,8 @@ void LabelFitTest::textsFitTheirLabels_data() {
     });
     QTest::newRow("splash: default aircraft found")
         << Scene([] { return splash([](Ui& ui) { defaultAircraftFound(ui, kTitle50); }); });
+    QTest::newRow("splash: default aircraft found, painted by the event loop")
+        << Scene([] { return splash([](Ui& ui) { defaultAircraftFound(ui, kTitle50); }, true); });
     QTest::newRow("splash: flight kept, then aircraft found") << Scene([] {
         return splash([](Ui& ui) {
             defaultFlightKept(ui, kLongFlight);

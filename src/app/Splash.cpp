@@ -63,6 +63,7 @@ void frmSplash::Refresh() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(2);
     }
+    splash.fitTexts();
     splash.repaint();
 }
 
@@ -110,6 +111,12 @@ void frmSplash::Form_Load() {
 // The progress texts can outgrow the description's place: the description then takes the height its text
 // needs and the notice the rest of the display below it, both in the first face in which both texts fit.
 void frmSplash::fitTexts() {
+    const QStringList texts{lblDescription->text(), lblDisclaimer->text(),
+                            QString::number(lblDescription->font().bold()),
+                            QString::number(lblDisclaimer->font().bold())};
+    if (texts == fitted_)
+        return;
+    fitted_ = texts;
     const QRect description = twipsRect(360, 915, 6165, 1005);
     const QRect notice = twipsRect(360, 1920, 6180, 885);
     const int displayBottom = notice.bottom();
@@ -132,6 +139,13 @@ void frmSplash::fitTexts() {
             return;
         }
     }
+}
+
+// The event loop paints the splash too (behind a message box start-up shows): the texts fit first.
+bool frmSplash::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest)
+        fitTexts();
+    return QWidget::event(event);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {

@@ -40,22 +40,18 @@ QString WindowUi::splashDescription() {
 
 void WindowUi::setSplashDescription(const QString& text) {
     frmSplash::Get().lblDescription->setText(text);
-    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimer(const QString& text) {
     frmSplash::Get().lblDisclaimer->setText(text);
-    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDescriptionBold() {
     makeBold(frmSplash::Get().lblDescription);
-    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimerBold() {
     makeBold(frmSplash::Get().lblDisclaimer);
-    frmSplash::Get().fitTexts();
 }
 
 void WindowUi::setSplashDisclaimerAlignment(int alignment) {
@@ -66,10 +62,12 @@ void WindowUi::setSplashDisclaimerAlignment(int alignment) {
 }
 
 void WindowUi::refreshSplashDescription() {
+    frmSplash::Get().fitTexts();
     frmSplash::Get().lblDescription->repaint();
 }
 
 void WindowUi::refreshSplashDisclaimer() {
+    frmSplash::Get().fitTexts();
     frmSplash::Get().lblDisclaimer->repaint();
 }
 
