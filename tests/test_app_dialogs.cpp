@@ -125,6 +125,11 @@ void DialogsTest::answers() {
         MsgDialog* box = msgDialog(window);
         if (!box)
             return;
+        // Keys and access keys reach the box once the window system has activated it.
+        if (!QTest::qWaitForWindowActive(box)) {
+            box->close();
+            QFAIL("the box was never activated");
+        }
         if (action == "enter")
             pressKey(box, Qt::Key_Return);
         else if (action == "escape")
@@ -178,7 +183,12 @@ void DialogsTest::enterPressesTheButtonDrawnAsDefault() {
         MsgDialog* box = msgDialog(window);
         if (!box)
             return;
-        active = QApplication::activeWindow() == box;
+        // The window system activates the box a moment after it shows.
+        active = QTest::qWaitForWindowActive(box) && QApplication::activeWindow() == box;
+        if (!active) {
+            box->close();
+            return;
+        }
         for (int i = 0; i < tabs; ++i)
             pressKey(QApplication::activeWindow(), Qt::Key_Tab);
         for (QPushButton* button : box->DlgBtn) {
