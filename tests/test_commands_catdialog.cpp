@@ -16,6 +16,16 @@ using test::ModalScript;
 
 namespace {
 
+// Key by key, as a keyboard types it; a character that no key of QTest's table gives comes with its text only.
+void typeText(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClick(box, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 // Types the text into the dialog's text box, then ends it with the action: "ok" (a click), "enter"
 // (the key in the text box), "cancel" or "close" (the platform's close).
 ModalScript::Step answer(const QString& typed, const QString& action) {
@@ -27,7 +37,7 @@ ModalScript::Step answer(const QString& typed, const QString& action) {
         if (typed.isEmpty())
             QTest::keyClick(dialog->CatTxt, Qt::Key_Delete);
         else
-            QTest::keyClicks(dialog->CatTxt, typed);
+            typeText(dialog->CatTxt, typed);
         if (action == "ok")
             QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
         else if (action == "enter")
@@ -84,6 +94,10 @@ void CatDialogTest::returnsTypedNameOrCanceled_data() {
     QTest::newRow("rename, new name") << false << "Fighters"
                                       << "ok"
                                       << "Fighters";
+    // A renamed category's label file takes the name cut to the 30 characters it is stored with.
+    QTest::newRow("rename, too long for a label file") << false << QString(252, 'x') << "ok" << QString(252, 'x');
+    const QString western = QString::fromUtf8("Æro Œuvre € ƒ Š ž Ÿ µ ß");
+    QTest::newRow("Windows-1252 letters and signs") << true << western << "ok" << western;
 }
 
 void CatDialogTest::returnsTypedNameOrCanceled() {
@@ -117,6 +131,13 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
         QTest::newRow(qPrintable(QString("holds %1").arg(bad))) << QString("Jets%1Props").arg(bad) << unsafe;
     QTest::newRow("holds a tab") << "Jets\tProps" << unsafe;
     QTest::newRow("holds a C1 control") << QString("Jets") + QChar(0x85) << unsafe;
+    const QString unstorable = "\r\nA category name can't hold these characters:\r\n%1\r\n\r\n"
+                               "Please use Western European letters and signs.";
+    QTest::newRow("letters Windows-1252 lacks, each named once")
+        << QString::fromUtf8("Łódź and Łowicz") << unstorable.arg(QString::fromUtf8("Ł ź"));
+    QTest::newRow("a sign Windows-1252 lacks") << QString::fromUtf8("Jets ✈") << unstorable.arg(QString::fromUtf8("✈"));
+    QTest::newRow("a character beyond 16 bits")
+        << QString::fromUtf8("Props 🛩") << unstorable.arg(QString::fromUtf8("🛩"));
     // 252 characters and ".SKV" make 256 bytes, one more than a file name may have.
     QTest::newRow("too long for its label file")
         << QString(252, 'x')

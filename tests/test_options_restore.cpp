@@ -70,6 +70,7 @@ private slots:
     void failedMoveKeepsTheCategories();
     void buttonsAskThenRunStart_data();
     void buttonsAskThenRunStart();
+    void leftInPlaceIsTold_data();
     void leftInPlaceIsTold();
 };
 
@@ -234,11 +235,34 @@ void OptionsRestoreTest::buttonsAskThenRunStart() {
     QCOMPARE(state().CatSide, 1);
 }
 
+void OptionsRestoreTest::leftInPlaceIsTold_data() {
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<QString>("told");
+    const QString heading = "A folder of that name is already in the FS Aircraft folder," + CRLF +
+                            "so these aircraft stay in their category:" + CRLF;
+    QTest::newRow("a category's folder") << QStringList{"SKV03/b737"} << heading + "\"b737\" in \"Jets\"";
+    QTest::newRow("a folder no category owns")
+        << QStringList{"OLDSKVSTORE/c182"} << heading + "\"c182\" in the folder OLDSKVSTORE";
+    // FS Aircraft (1) is FS active: its aircraft are in AIRCRAFT, not in SKV01.
+    QTest::newRow("the FS active category's number")
+        << QStringList{"SKV01/dc3"} << heading + "\"dc3\" in the folder SKV01";
+    QTest::newRow("two categories") << QStringList{"SKV03/c182", "SKV02/b737"}
+                                    << heading + "\"b737\" in \"Warbirds\"" + CRLF + "\"c182\" in \"Jets\"";
+    QTest::newRow("more than the box shows")
+        << QStringList{"SKV02/b737", "SKV02/c182", "SKV03/b737", "OLDSKVSTORE/dc3"}
+        << "A folder of that name is already in the FS Aircraft folder," + CRLF +
+               "so these and 2 more aircraft stay in their category:" + CRLF + "\"dc3\" in the folder OLDSKVSTORE" +
+               CRLF + "\"b737\" in \"Warbirds\"";
+}
+
 void OptionsRestoreTest::leftInPlaceIsTold() {
+    QFETCH(QStringList, extra);
+    QFETCH(QString, told);
     test::TestEnv env;
     test::FsTree tree;
     makeCategories(tree);
-    tree.addAircraft("SKV03/b737", {{"Boeing 737 Other", "b737"}});
+    for (const QString& folder : extra)
+        tree.addAircraft(folder, {{"Other " + folder, "other"}});
     settings::set("FsPath", tree.fsPath());
     test::ScriptedUi scripted;
     setUi(&scripted);
@@ -248,16 +272,15 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     dialog.AFBtn[1]->click();
 
     QCOMPARE(scripted.messages.size(), 2);
-    const test::ScriptedUi::Message& told = scripted.messages[1];
-    QCOMPARE(told.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(told.prompt, "A folder of that name is already in the FS Aircraft folder," + CRLF +
-                              "so these aircraft stay in their category:" + CRLF + "SKV03/b737" + CRLF +
-                              "No category was deleted.");
-    QCOMPARE(told.buttons, 0);
+    const test::ScriptedUi::Message& message = scripted.messages[1];
+    QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
+    QCOMPARE(message.prompt, told + CRLF + "No category was deleted.");
+    QCOMPARE(message.buttons, 0);
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));
     QCOMPARE(mainForm().CatLst[kLeft]->count(), 4);
-    QVERIFY(tree.exists("SKV03/b737/aircraft.cfg"));
+    for (const QString& folder : extra)
+        QVERIFY(tree.exists(folder + "/aircraft.cfg"));
 }
 
 QTEST_MAIN(OptionsRestoreTest)

@@ -31,6 +31,8 @@ private slots:
     void userActionsClickOnce();
     void oneSelectedLineStaysSelected_data();
     void oneSelectedLineStaysSelected();
+    void otherButtonsNeitherSelectNorClick_data();
+    void otherButtonsNeitherSelectNorClick();
 };
 
 void OrganiserListsTest::keepsLinesSorted_data() {
@@ -46,6 +48,25 @@ void OrganiserListsTest::keepsLinesSorted_data() {
     QTest::newRow("leading blank first") << QStringList{"Gliders", "  Gliders"} << QStringList{"  Gliders", "Gliders"};
     QTest::newRow("accented letters by their base") << QStringList{"Fokker", QString::fromUtf8("Éclipse"), "Extra"}
                                                     << QStringList{QString::fromUtf8("Éclipse"), "Extra", "Fokker"};
+    // Western letters without an accent to drop sort as the platform's list box sorts them.
+    const auto utf8 = [](std::initializer_list<const char*> lines) {
+        QStringList out;
+        for (const char* line : lines)
+            out.append(QString::fromUtf8(line));
+        return out;
+    };
+    QTest::newRow("Æ as AE") << utf8({"Afton", "Aerobatic", "Æro", "Adam", "æther"})
+                             << utf8({"Adam", "Æro", "Aerobatic", "æther", "Afton"});
+    QTest::newRow("Œ as OE") << utf8({"Ofen", "Œuvre", "Oder", "oeil"}) << utf8({"Oder", "oeil", "Œuvre", "Ofen"});
+    QTest::newRow("ß as ss") << utf8({"Strast", "Straße", "Strasb"}) << utf8({"Strasb", "Straße", "Strast"});
+    QTest::newRow("Ø with O") << utf8({"Otter", "Ørsted", "Orca", "øst"}) << utf8({"Orca", "Ørsted", "øst", "Otter"});
+    QTest::newRow("Ð with D") << utf8({"Eagle", "Dart", "Ðakota", "ðal"}) << utf8({"Ðakota", "ðal", "Dart", "Eagle"});
+    QTest::newRow("Þ after T") << utf8({"Ultra", "Þór", "Tiger", "Tzar", "þing"})
+                               << utf8({"Tiger", "Tzar", "þing", "Þór", "Ultra"});
+    QTest::newRow("ƒ with F") << utf8({"Fokker", "ƒlyer", "Falcon"}) << utf8({"Falcon", "ƒlyer", "Fokker"});
+    QTest::newRow("µ with the Greek letters")
+        << utf8({"µLight", "Zlin", "Mooney", "Ωmega"}) << utf8({"Mooney", "Zlin", "µLight", "Ωmega"});
+    QTest::newRow("ligature before a digit and a sign") << utf8({"AE 2", "Æ1", "AE-1"}) << utf8({"AE 2", "AE-1", "Æ1"});
 }
 
 void OrganiserListsTest::keepsLinesSorted() {
@@ -153,6 +174,47 @@ void OrganiserListsTest::oneSelectedLineStaysSelected() {
     QCOMPARE(list.selectedItems().size(), 1);
     QCOMPARE(list.listIndex(), selected);
     QCOMPARE(list.selectedData(), selected);
+}
+
+void OrganiserListsTest::otherButtonsNeitherSelectNorClick_data() {
+    QTest::addColumn<QAbstractItemView::SelectionMode>("mode");
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::newRow("category list, right button") << QAbstractItemView::SingleSelection << Qt::RightButton;
+    QTest::newRow("category list, middle button") << QAbstractItemView::SingleSelection << Qt::MiddleButton;
+    QTest::newRow("aircraft list, right button") << QAbstractItemView::ExtendedSelection << Qt::RightButton;
+    QTest::newRow("aircraft list, middle button") << QAbstractItemView::ExtendedSelection << Qt::MiddleButton;
+}
+
+// Only the left button selects: a right or middle click, single or double, on another line leaves the
+// selection (several lines of an aircraft list too) and raises neither handler.
+void OrganiserListsTest::otherButtonsNeitherSelectNorClick() {
+    QFETCH(QAbstractItemView::SelectionMode, mode);
+    QFETCH(Qt::MouseButton, button);
+    SortedList list(mode);
+    list.resize(200, 200);
+    for (int i = 0; i < 4; ++i)
+        list.addLine(QStringLiteral("line %1").arg(i), i);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, lineCentre(list, 1));
+    if (mode == QAbstractItemView::ExtendedSelection)
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 3));
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    const int current = list.listIndex();
+    QSignalSpy clicks(&list, &SortedList::lineClick);
+    QSignalSpy doubleClicks(&list, &QAbstractItemView::doubleClicked);
+
+    QTest::mouseClick(list.viewport(), button, {}, lineCentre(list, 2));
+    QTest::mouseClick(list.viewport(), button, Qt::ShiftModifier, lineCentre(list, 0));
+    QTest::mouseDClick(list.viewport(), button, {}, lineCentre(list, 2));
+    QCOMPARE(clicks.count(), 0);
+    QCOMPARE(doubleClicks.count(), 0);
+    QCOMPARE(list.selectedItems(), selected);
+    QCOMPARE(list.listIndex(), current);
+    // The left button still selects and clicks afterwards.
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, lineCentre(list, 2));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(list.listIndex(), 2);
 }
 
 QTEST_MAIN(OrganiserListsTest)

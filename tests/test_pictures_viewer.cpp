@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace skv;
 
@@ -77,6 +78,8 @@ private slots:
     void laterActivationLeavesTheViewer();
     void nextDoubleClickBuildsItAnew();
     void doubleClickWithoutAircraftDoesNothing();
+    void folderNameEndingInBlank();
+    void resizeStretchesEveryPicture_data();
     void resizeStretchesEveryPicture();
     void closeButtonUnloads();
     void realDoubleClickOpensViewer();
@@ -154,6 +157,9 @@ void PicturesViewerTest::fillsOneImagePerPicture() {
     QVERIFY(!(flags & Qt::FramelessWindowHint));
     QVERIFY(flags & Qt::WindowTitleHint);
     QVERIFY(!(flags & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    // The caption is blank: an empty title would make the window system show the program's name.
+    QVERIFY(!viewer->windowHandle()->title().isEmpty());
+    QCOMPARE(viewer->windowHandle()->title().trimmed(), QString());
     QVERIFY(viewer->Image2->isHidden());
     QCOMPARE(viewer->ExitBtn->toolTip(), QString("Close the picture"));
 }
@@ -253,22 +259,56 @@ void PicturesViewerTest::doubleClickWithoutAircraftDoesNothing() {
     QCOMPARE(open->Img[0]->pixmap().width(), 70);
 }
 
+// The pictures of the folder whose name ends in a blank, not those of its namesake without one.
+void PicturesViewerTest::folderNameEndingInBlank() {
+    Started started;
+    started.tree.addAircraft("AIRCRAFT/Jodel ", {{"Jodel DR-1050", "jodel"}});
+    writePicture(started.tree, "AIRCRAFT/Jodel /jodel.bmp", 90);
+    started.tree.addAircraft("AIRCRAFT/Jodel", {{"Jodel D-11", "d11"}});
+    writePicture(started.tree, "AIRCRAFT/Jodel/d11.bmp", 100);
+    started.start();
+    started.doubleClick("Jodel DR-1050");
+    QVERIFY(loadedPctForm());
+    QCOMPARE(widths(*loadedPctForm()), QList<int>{90});
+}
+
+void PicturesViewerTest::resizeStretchesEveryPicture_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(twips(2520), twips(1680));
+    QTest::newRow("larger, odd") << QSize(641, 479);
+    QTest::newRow("smaller") << QSize(120, 90);
+}
+
+// Each picture fills the window to its last pixel at the right and the bottom, in any size.
 void PicturesViewerTest::resizeStretchesEveryPicture() {
+    QFETCH(QSize, size);
     Started started;
     writePicture(started.tree, "AIRCRAFT/c182/one.bmp", 20);
     writePicture(started.tree, "AIRCRAFT/c182/two.bmp", 30);
     started.start();
     started.doubleClick("Cessna");
     PctForm& viewer = *loadedPctForm();
-    viewer.resize(300, 200);
-    const QSize outer = viewer.outerSize();
-    QCOMPARE(outer.width(), viewer.frameGeometry().width());
+    viewer.resize(size);
+    const QRect client = viewer.rect();
     for (QLabel* image : viewer.Img) {
-        QCOMPARE(image->size(), QSize(outer.width() - twips(80), outer.height() - twips(80)));
         QVERIFY(image->hasScaledContents());
+        QCOMPARE(image->geometry().bottomRight(), client.bottomRight());
+        QVERIFY(image->x() <= 0 && image->y() <= 0);
     }
-    QCOMPARE(viewer.ExitBtn->x(), outer.width() - viewer.ExitBtn->width() - twips(110));
+    // The x button stays in the top-right corner, a small gap from the edge; the arrows stay put.
+    QCOMPARE(client.right() - viewer.ExitBtn->geometry().right(), twips(30));
     QCOMPARE(viewer.ImgCmd[0]->pos(), QPoint(twips(255), 0));
+
+    for (const int shown : {0, 1}) {
+        const QImage pixels = viewer.grab().toImage();
+        QCOMPARE(pixels.size(), size);
+        const QColor picture(20 + 10 * shown, 80, 160);
+        for (int x = 0; x < size.width(); ++x)
+            QCOMPARE(pixels.pixelColor(x, size.height() - 1), picture);
+        for (int y = viewer.ExitBtn->geometry().bottom() + 1; y < size.height(); ++y)
+            QCOMPARE(pixels.pixelColor(size.width() - 1, y), picture);
+        viewer.ImgCmd[0]->click();
+    }
 }
 
 void PicturesViewerTest::closeButtonUnloads() {

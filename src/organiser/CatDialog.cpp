@@ -4,6 +4,7 @@
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "platform/Ansi.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
@@ -77,6 +78,42 @@ bool HasForbiddenChar(const QString& name) {
     return false;
 }
 
+// The characters of the name that SKV.DAT's Windows-1252 text cannot hold (they would be stored as
+// '?'), each once, between blanks.
+QString unstorableChars(const QString& name) {
+    QStringList found;
+    for (const char32_t code : name.toUcs4()) {
+        const QString c = QString::fromUcs4(&code, 1);
+        if (ansi::decode(ansi::encode(c)) != c && !found.contains(c))
+            found.append(c);
+    }
+    return found.join(QLatin1Char(' '));
+}
+
+// Why the name cannot be taken, as the warning's prompt; empty when it can.
+QString nameRefusal(const QString& name, bool creating) {
+    if (name.isEmpty()) {
+        const QString CR = QStringLiteral("\r");
+        return QStringLiteral("You must enter a categroy name before clicking OK.") + CR + CR + CR +
+               QStringLiteral("Click the Cancel button if you don't want to create a new categroy.");
+    }
+    // The name also names the category's label file: it must stay a plain file name.
+    if (HasForbiddenChar(name))
+        return CRLF + QStringLiteral("A category name can't hold any of these characters:") + CRLF +
+               QStringLiteral("\\ / : * ? \" < > |") + CRLF + QStringLiteral("nor any control character.");
+    // The category file would keep '?' for these, and the name would no longer be the one typed.
+    const QString unstorable = unstorableChars(name);
+    if (!unstorable.isEmpty())
+        return CRLF + QStringLiteral("A category name can't hold these characters:") + CRLF + unstorable + CRLF + CRLF +
+               QStringLiteral("Please use Western European letters and signs.");
+    // Nor may a new name be longer than the file system takes a file name (the label file adds ".SKV");
+    // a renamed category's label file takes the name cut to its 30 stored characters.
+    if (creating && QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName)
+        return CRLF + QStringLiteral("This category name is too long to name its label file.") + CRLF + CRLF +
+               QStringLiteral("Please enter a shorter name.");
+    return QString();
+}
+
 } // namespace
 
 CatDialog::CatDialog()
@@ -126,30 +163,9 @@ void CatDialog::Form_Load() {
 }
 
 void CatDialog::OKButton_Click() {
-    const QString name = CatTxt->text();
-    const QString title = program::title() + QStringLiteral(" - Carefull");
-    if (name.isEmpty()) {
-        const QString CR = QStringLiteral("\r");
-        ShowMsg(title,
-                QStringLiteral("You must enter a categroy name before clicking OK.") + CR + CR + CR +
-                    QStringLiteral("Click the Cancel button if you don't want to create a new categroy."),
-                2, 0);
-        return;
-    }
-    // The name also names the category's label file: it must stay a plain file name.
-    if (HasForbiddenChar(name)) {
-        ShowMsg(title,
-                CRLF + QStringLiteral("A category name can't hold any of these characters:") + CRLF +
-                    QStringLiteral("\\ / : * ? \" < > |") + CRLF + QStringLiteral("nor any control character."),
-                2, 0);
-        return;
-    }
-    // Nor may it be longer than the file system takes a file name (the label file adds ".SKV").
-    if (QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName) {
-        ShowMsg(title,
-                CRLF + QStringLiteral("This category name is too long to name its label file.") + CRLF + CRLF +
-                    QStringLiteral("Please enter a shorter name."),
-                2, 0);
+    const QString refusal = nameRefusal(CatTxt->text(), creating);
+    if (!refusal.isEmpty()) {
+        ShowMsg(program::title() + QStringLiteral(" - Carefull"), refusal, 2, 0);
         return;
     }
     hide();
@@ -191,6 +207,7 @@ void CatDialog::showEvent(QShowEvent* event) {
 QString AskCatName(bool Creating, const QString& OldName) {
     const std::unique_ptr<CatDialog> dialog(new CatDialog);
     dialog->Form_Load();
+    dialog->creating = Creating;
     if (Creating) {
         dialog->lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
         dialog->DlgPrompt->setText(CRLF + QStringLiteral("Enter the name of the new category:"));

@@ -24,6 +24,8 @@ public:
     QLineEdit* CatTxt = nullptr;
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;
+    // A new category's label file takes the whole name; a renamed one's the name cut to 30 characters.
+    bool creating = true;
 
     void Form_Load();
     // A close from the platform is Cancel.

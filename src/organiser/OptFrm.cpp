@@ -11,7 +11,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 
-#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -22,6 +21,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 
 namespace skv {
@@ -29,7 +29,8 @@ namespace {
 
 constexpr quint32 kRed = 0x0000FF;
 constexpr quint32 kCyan = 0xFFFF00;
-constexpr int kShownLeftInPlace = 4;
+// As many as the message box shows without cutting a line.
+constexpr qsizetype kShownLeftInPlace = 2;
 
 QPixmap blank(int width, int height) {
     QPixmap pixmap(width, height);
@@ -181,21 +182,19 @@ QString colourStyle(quint32 bgr) {
         .arg(winColor(bgr).name());
 }
 
-// The folders a restore left behind, as the user knows them: below the FS2000 folder.
-QString leftInPlaceList(const QStringList& paths) {
-    QStringList names;
+// The first folders a restore left behind, one a line, as the user knows them; the heading counts the others.
+QString leftInPlaceText(const QStringList& paths) {
+    const qsizetype more = paths.size() - std::min(paths.size(), kShownLeftInPlace);
+    QStringList lines{QStringLiteral("A folder of that name is already in the FS Aircraft folder,"),
+                      more > 0 ? QStringLiteral("so these and %1 more aircraft stay in their category:").arg(more)
+                               : QStringLiteral("so these aircraft stay in their category:")};
     for (const QString& path : paths.mid(0, kShownLeftInPlace))
-        names.append(QDir::toNativeSeparators(path.mid(state().FsPath.size())));
-    QString list = names.join(QStringLiteral(", "));
-    if (paths.size() > kShownLeftInPlace)
-        list += QStringLiteral(" and ") + QString::number(paths.size() - kShownLeftInPlace) + QStringLiteral(" more");
-    return list;
+        lines.append(leftInPlaceLine(path));
+    return lines.join(CRLF);
 }
 
 void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
-    state().MsgText = QStringLiteral("A folder of that name is already in the FS Aircraft folder,") + CRLF +
-                      QStringLiteral("so these aircraft stay in their category:") + CRLF +
-                      leftInPlaceList(outcome.LeftInPlace);
+    state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
     ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, 2, 0);

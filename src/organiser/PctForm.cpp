@@ -16,6 +16,10 @@
 namespace skv {
 namespace {
 
+// The x button's left edge stands 110 twips plus its width left of the outer edge of a frame that adds
+// 80 twips to the client area.
+constexpr int kExitGapTwips = 110 - 80;
+
 QPointer<PctForm>& loaded() {
     static QPointer<PctForm> viewer;
     return viewer;
@@ -85,7 +89,8 @@ bool IsPictureName(const QString& name) {
 // could be neither sized nor moved: with the hint it keeps a frame, still without window buttons.
 PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    // An empty title would show the program's name: the window system falls back to it.
+    setWindowTitle(QStringLiteral(" "));
     resize(twips(2520), twips(1680));
 
     auto* first = new QLabel(this);
@@ -141,18 +146,12 @@ void PctForm::Form_Activate() {
     PctIdx = 0;
 }
 
+// Every picture covers the client area to its right and bottom edges, whatever frame the window
+// system draws around it. The x button keeps the gap to the right edge it has in a Windows frame.
 void PctForm::Form_Resize() {
-    const QSize outer = outerSize();
     for (QLabel* image : Img)
-        image->resize(outer.width() - twips(80), outer.height() - twips(80));
-    ExitBtn->move(outer.width() - ExitBtn->width() - twips(110), ExitBtn->y());
-}
-
-// The size with the sizing frame, as thick above and below as at the sides: a title bar the platform
-// puts over the client area does not count, or the pictures would run past its foot.
-QSize PctForm::outerSize() const {
-    const int frame = frameGeometry().width() - width();
-    return {width() + frame, height() + frame};
+        image->resize(width() - image->x(), height() - image->y());
+    ExitBtn->move(width() - ExitBtn->width() - twips(kExitGapTwips), ExitBtn->y());
 }
 
 void PctForm::ImgCmd_Click(int index) {
@@ -201,7 +200,8 @@ void MainForm::PlanesLst_DblClick(int side) {
     const QVector<PlaneRec>& rows = state().PlanesTable[side];
     if (row < 0 || row >= rows.size())
         return;
-    const QString folder = rows[row].Path.trimmed();
+    // The path as listed: a folder name may end in a blank.
+    const QString folder = rows[row].Path;
     if (folder.isEmpty() || !fso().FolderExists(folder))
         return;
     const QList<FsEntry> files = fso().Files(folder);

@@ -32,9 +32,6 @@ public:
     void ImgCmd_Click(int index);
     void ExitBtn_Click();
 
-    // The window's size with its sizing frame, the measure the pictures and the x button follow.
-    QSize outerSize() const;
-
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,11 @@
 #include "Restore.h"
 
 #include "CatFile.h"
+#include "CatFolders.h"
 #include "app/Shared.h"
+#include "platform/Text.h"
+
+#include <QDir>
 
 namespace skv {
 namespace {
@@ -30,7 +34,27 @@ void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
     }
 }
 
+// The name of the category whose aircraft the storage folder holds; empty for a folder no category owns.
+QString owningCategory(const QString& storage) {
+    const QVector<CatRec>& table = state().CatTable;
+    for (int number = 1; number < table.size(); ++number)
+        if (!table[number].Deleted && !table[number].Active && StorageFolder(number) == storage)
+            return rtrim(table[number].Name);
+    return QString();
+}
+
 } // namespace
+
+QString leftInPlaceLine(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString storage = path.left(slash);
+    const QString aircraft = path.mid(slash + 1);
+    const QString category = owningCategory(storage);
+    if (category.isEmpty())
+        return QStringLiteral("\"%1\" in the folder %2")
+            .arg(aircraft, QDir::toNativeSeparators(storage.mid(state().FsPath.size())));
+    return QStringLiteral("\"%1\" in \"%2\"").arg(aircraft, category);
+}
 
 bool IsStorageFolderName(const QString& name) {
     return name.contains(QStringLiteral("SKV")) && !name.contains(QStringLiteral("SKVTRASH"));

@@ -24,6 +24,10 @@ bool IsStorageFolderName(const QString& name);
 // still holds aircraft. File-system failures pass to the caller.
 RestoreOutcome RestoreFsAircraft(bool deleteCategories);
 
+// How the user knows an aircraft folder a restore left behind: the folder's name and the name of the
+// category it stays in (the storage folder's own name when no category owns it).
+QString leftInPlaceLine(const QString& path);
+
 // The aircraft trash: FsPath followed by "SKVTRASH".
 QString TrashFolder();
 // Deletes the trash folder with every aircraft in it; false when there is no trash folder.

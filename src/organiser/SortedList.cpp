@@ -3,6 +3,7 @@
 #include "platform/SkvError.h"
 
 #include <QMouseEvent>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -13,17 +14,69 @@ constexpr int kInvalidPropertyValue = 380;
 constexpr int kInvalidArrayIndex = 381;
 
 // Blanks and punctuation, then digits, then letters.
-int charClass(QChar c) {
-    if (c.isLetter())
-        return 2;
-    return c.isDigit() ? 1 : 0;
+enum class CharClass { Other, Digit, Letter };
+
+// One step of the order: a character, or one of the two letters that Æ, Œ or ß stand for.
+struct SortUnit {
+    CharClass kind;
+    char32_t key;
+    bool operator==(const SortUnit&) const = default;
+    bool operator<(const SortUnit& other) const { return kind != other.kind ? kind < other.kind : key < other.key; }
+};
+
+using SortUnits = QVarLengthArray<SortUnit, 96>;
+
+// Keys are doubled so that a letter can stand between two others.
+constexpr char32_t letterKey(char16_t base) {
+    return char32_t(base) * 2;
 }
 
-// A letter compares by its base letter, ignoring case and accents.
-char32_t sortKey(QChar c) {
+// Western letters without a decomposition, as Windows sorts them: Æ as AE, Œ as OE and ß as ss, Ø with
+// O, Ð with D, ƒ with F, Þ after T. The micro sign stays the Greek mu it decomposes to, after the Latin
+// letters.
+struct WesternLetter {
+    char16_t letter;  // case-folded
+    char32_t keys[2]; // 0: no second letter
+};
+constexpr WesternLetter kWesternLetters[] = {
+    {u'æ', {letterKey(u'a'), letterKey(u'e')}},
+    {u'œ', {letterKey(u'o'), letterKey(u'e')}},
+    {u'ß', {letterKey(u's'), letterKey(u's')}},
+    {u'ø', {letterKey(u'o'), 0}},
+    {u'ð', {letterKey(u'd'), 0}},
+    {u'ƒ', {letterKey(u'f'), 0}},
+    {u'þ', {letterKey(u't') + 1, 0}},
+};
+
+bool appendWesternLetter(char16_t folded, SortUnits& units) {
+    for (const WesternLetter& western : kWesternLetters) {
+        if (western.letter != folded)
+            continue;
+        for (const char32_t key : western.keys)
+            if (key != 0)
+                units.append({CharClass::Letter, key});
+        return true;
+    }
+    return false;
+}
+
+// A character compares by its base character, ignoring case and accents.
+char16_t baseFolded(QChar c) {
     const QString decomposed = c.decomposition();
     const QChar base = decomposed.isEmpty() ? c : decomposed.at(0);
     return base.toCaseFolded().unicode();
+}
+
+SortUnits sortUnits(const QString& text) {
+    SortUnits units;
+    for (const QChar c : text) {
+        const char16_t base = baseFolded(c);
+        if (!c.isLetter())
+            units.append({c.isDigit() ? CharClass::Digit : CharClass::Other, base});
+        else if (!appendWesternLetter(base, units))
+            units.append({CharClass::Letter, letterKey(base)});
+    }
+    return units;
 }
 
 class SortedItem : public QListWidgetItem {
@@ -31,6 +84,14 @@ public:
     using QListWidgetItem::QListWidgetItem;
     bool operator<(const QListWidgetItem& other) const override { return listLess(text(), other.text()); }
 };
+
+// The list box answers the left button only: the others neither select a line nor click.
+bool otherButton(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        return false;
+    event->accept();
+    return true;
+}
 
 class QuietScope {
 public:
@@ -45,19 +106,10 @@ private:
 } // namespace
 
 bool listLess(const QString& a, const QString& b) {
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const int classA = charClass(a[i]);
-        const int classB = charClass(b[i]);
-        if (classA != classB)
-            return classA < classB;
-        const char32_t keyA = sortKey(a[i]);
-        const char32_t keyB = sortKey(b[i]);
-        if (keyA != keyB)
-            return keyA < keyB;
-    }
-    if (a.size() != b.size())
-        return a.size() < b.size();
+    const SortUnits unitsA = sortUnits(a);
+    const SortUnits unitsB = sortUnits(b);
+    if (unitsA != unitsB)
+        return std::lexicographical_compare(unitsA.begin(), unitsA.end(), unitsB.begin(), unitsB.end());
     // Same letters: a stable order all the same.
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
@@ -128,9 +180,11 @@ QItemSelectionModel::SelectionFlags SortedList::selectionCommand(const QModelInd
     return command;
 }
 
-// A press on a line is one click, whether or not it changes the selection; what the release completes
-// belongs to that same click.
 void SortedList::mousePressEvent(QMouseEvent* event) {
+    if (otherButton(event))
+        return;
+    // A press on a line is one click, whether or not it changes the selection; what the release
+    // completes belongs to that same click.
     {
         QuietScope quiet(quiet_);
         QListWidget::mousePressEvent(event);
@@ -140,8 +194,16 @@ void SortedList::mousePressEvent(QMouseEvent* event) {
 }
 
 void SortedList::mouseReleaseEvent(QMouseEvent* event) {
+    if (otherButton(event))
+        return;
     QuietScope quiet(quiet_);
     QListWidget::mouseReleaseEvent(event);
+}
+
+void SortedList::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (otherButton(event))
+        return;
+    QListWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace skv

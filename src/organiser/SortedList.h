@@ -4,8 +4,8 @@
 
 namespace skv {
 
-// The order of list lines: letter case ignored, blanks and punctuation before digits, digits before
-// letters (so "|> ..." lines stand first).
+// The order of list lines: letter case and accents ignored, blanks and punctuation before digits,
+// digits before letters (so "|> ..." lines stand first); Æ, Œ and ß count as the two letters they join.
 bool listLess(const QString& a, const QString& b);
 
 // A list box of the program's windows: lines kept sorted by listLess, an integer item data per line,
@@ -38,6 +38,7 @@ protected:
                                                          const QEvent* event = nullptr) const override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
     bool quiet_ = false;
