@@ -190,6 +190,11 @@ void LabelFitTest::textsFitTheirLabels_data() {
         {"message: empty category name",
          {title(" - Carefull"), "You must enter a categroy name before clicking OK." + CR + CR + CR +
                                     "Click the Cancel button if you don't want to create a new categroy."}},
+        {"message: 30 characters the category file cannot hold",
+         {title(" - Carefull"),
+          CRLF + "A category name can't hold these characters:" + CRLF +
+              QStringList(QString("ŁŚŹĆŃĘĄŻłśźćńęążŐőŰűĞğŞşİıĀāĒē").split("")).join(" ").trimmed() + CRLF + CRLF +
+              "Please use Western European letters and signs."}},
         {"message: nothing to send to the trash",
          {title(" - Be Careful !"),
           CRLF + "You must select at least one aircraft to delete..." + CRLF + CRLF + "Deleting operation aborted !"}},

@@ -197,7 +197,8 @@ void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
-    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, 2, 0);
+    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
+            msgButtons::Ok);
 }
 
 } // namespace
