@@ -37,6 +37,7 @@ namespace {
 
 const QString kName30 = QStringLiteral("WWII Heavy Bombers & Transport");
 const QString kTitle50 = QStringLiteral("MCDONNELL DOUGLAS MD-83 AMERICAN AIRLINES N9622A V2");
+const QString kFolder30 = QStringLiteral("Boeing_747-400_Cathay_Pacific_");
 const QString kLongFolder = QStringLiteral("/home/pilot/.wine/drive_c/Program Files/Microsoft Games/"
                                            "Flight Simulator 2000 Professional Edition/");
 const QString kLongFlight = kLongFolder + QStringLiteral("FLIGHTS/OTHER/FS2000");
@@ -208,6 +209,11 @@ void LabelFitTest::textsFitTheirLabels_data() {
          {title(" - Be Careful !"), CRLF + "Are you sure that you want to restore the FS Aircraft folder ?" + CRLF +
                                         CRLF + "This will send all the aircraft in the main FS Aircraft folder" + CRLF +
                                         "and delete all the categories."}},
+        {"message: restore left aircraft in their categories",
+         {title(" - Restore FS Aircraft Folder"),
+          "A folder of that name is already in the FS Aircraft folder," + CRLF +
+              "so these and 12 more aircraft stay in their category:" + CRLF + "\"" + kFolder30 + "\" in \"" + kName30 +
+              "\"" + CRLF + "\"" + kFolder30 + "\" in the folder SKV99" + CRLF + "No category was deleted."}},
         {"message: empty the trash",
          {title(" - BE EXTREMELY CAREFUL !"),
           CRLF + "ARE YOU SURE THAT YOU WANT" + CRLF + "TO EMPTY THE AIRCRAFT TRASH ?" + CRLF +
