@@ -10,6 +10,7 @@
 #include "test_app_modal.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,17 +31,40 @@ QColor textColor(const QWidget* widget) {
     return widget->palette().color(QPalette::WindowText);
 }
 
-// Presses a key where the user's key would go: the widget that has the focus.
+// Presses a key where the user's key would go: the widget that has the focus, once the window is the
+// active one (an access key acts only in the active window).
 void pressKey(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QVERIFY(QTest::qWaitForWindowActive(window, 5000));
     QWidget* target = window->focusWidget() ? window->focusWidget() : window;
     QTest::keyClick(target, key, modifiers);
 }
+
+// Notes, for every message box that is shown, whether its icon stands in the upper place at that
+// moment, and measures the time since the last one was shown.
+class BoxShows : public QObject {
+public:
+    BoxShows() { qApp->installEventFilter(this); }
+
+    QList<bool> upperAtShow;
+    QElapsedTimer sinceShown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<MsgDialog*>(watched)) {
+                upperAtShow.append(!box->IconPct[1]->isHidden() && box->IconPct[0]->isHidden());
+                sinceShown.start();
+            }
+        return false;
+    }
+};
 
 } // namespace
 
 class DialogsTest : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup();
     void buttonSets_data();
     void buttonSets();
     void answers_data();
@@ -54,6 +78,13 @@ private slots:
     void folderDialogLayout();
     void folderDialogEnterPressesOnlyAFocusedButton();
 };
+
+// The folder dialog stays loaded once asked; every test that wants it starts with a new one.
+void DialogsTest::cleanup() {
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<Fs2kPathDlg*>(window))
+            delete dialog;
+}
 
 void DialogsTest::buttonSets_data() {
     QTest::addColumn<int>("set");
@@ -145,8 +176,9 @@ void DialogsTest::answers() {
             pressKey(box, Qt::Key_Y, Qt::AltModifier);
         else if (action == "alt n")
             pressKey(box, Qt::Key_N, Qt::AltModifier);
-        // An access key presses its button with a short animation.
-        stayed = !QTest::qWaitFor([box] { return !box->isVisible(); }, 400);
+        // An access key presses its button with a short animation; a box that must stay open is given
+        // a moment to close wrongly.
+        stayed = !QTest::qWaitFor([box] { return !box->isVisible(); }, staysOpen ? 400 : 5000);
         if (stayed)
             QTest::mouseClick(box->DlgBtn[0], Qt::LeftButton);
     }});
@@ -216,24 +248,22 @@ void DialogsTest::enterPressesTheButtonDrawnAsDefault() {
 void DialogsTest::iconAlternatesAndStartsUpperInEveryBox() {
     test::TestEnv env;
     const QImage warning = artwork::messageIcon(2).toImage();
+    BoxShows shows;
     auto watchOneBox = [&](bool waitForMoves) {
-        return [=](QWidget* window) {
+        return [=, &shows](QWidget* window) {
             MsgDialog* box = msgDialog(window);
             if (!box)
                 return;
             QLabel* upper = box->IconPct[1];
             QLabel* lower = box->IconPct[0];
-            QVERIFY(upper->isVisible() && !lower->isVisible());
             QCOMPARE(upper->pixmap().toImage(), warning);
             QCOMPARE(lower->pixmap().toImage(), warning);
             QCOMPARE(box->Timer1->interval(), 400);
             QVERIFY(box->Timer1->isActive());
             if (waitForMoves) {
-                QElapsedTimer clock;
-                clock.start();
-                QTRY_VERIFY_WITH_TIMEOUT(lower->isVisible() && !upper->isVisible(), 2000);
-                QVERIFY(clock.elapsed() >= 300);
-                QTRY_VERIFY_WITH_TIMEOUT(upper->isVisible() && !lower->isVisible(), 2000);
+                QTRY_VERIFY_WITH_TIMEOUT(lower->isVisible() && !upper->isVisible(), 5000);
+                QVERIFY(shows.sinceShown.elapsed() >= 300);
+                QTRY_VERIFY_WITH_TIMEOUT(upper->isVisible() && !lower->isVisible(), 5000);
             }
             box->DlgBtn[0]->click();
         };
@@ -243,6 +273,7 @@ void DialogsTest::iconAlternatesAndStartsUpperInEveryBox() {
     // The next box starts again in the upper place, whatever place the last one ended in.
     QCOMPARE(MsgDialog::ShowMsg("Skyvault - WARNING", "second", 2, 0), 1);
     QVERIFY(script.finished());
+    QCOMPARE(shows.upperAtShow, (QList<bool>{true, true}));
 }
 
 void DialogsTest::aLoneCarriageReturnBreaksTheLine() {

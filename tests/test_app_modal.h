@@ -7,10 +7,12 @@
 #include "support/Child.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -21,7 +23,9 @@
 namespace skv::test {
 
 // Each step acts on the next modal window that opens. Windows that open after the steps ran out are
-// closed and listed in `unexpected`.
+// closed and listed in `unexpected`. A failed check in a step, or a window that stays open long after
+// its step, ends the script: from then on every modal window is hidden (which ends its exec), so the
+// test stops at once with its failure instead of waiting for the time-out.
 class ModalScript : public QObject {
 public:
     using Step = std::function<void(QWidget*)>;
@@ -29,9 +33,11 @@ public:
     explicit ModalScript(QList<Step> steps) : steps_(std::move(steps)) { schedule(); }
 
     QStringList unexpected;
-    bool finished() const { return steps_.isEmpty(); }
+    bool finished() const { return steps_.isEmpty() && !abandoned_; }
 
 private:
+    static constexpr int kStaysOpenMs = 20000;
+
     void schedule() {
         QTimer::singleShot(10, this, [this] { poll(); });
     }
@@ -44,19 +50,44 @@ private:
             acted_ = nullptr;
             return;
         }
-        if (window == acted_)
+        if (abandoned_ || QTest::currentTestFailed()) {
+            abandon(window);
             return;
+        }
+        if (window == acted_) {
+            // Polls inside a running step (its waits) leave its window alone.
+            if (running_ == 0 && sinceStep_.hasExpired(kStaysOpenMs)) {
+                QTest::qFail("A modal window stayed open after its step", __FILE__, __LINE__);
+                abandon(window);
+            }
+            return;
+        }
         acted_ = window;
         if (steps_.isEmpty()) {
             unexpected.append(QString::fromLatin1(window->metaObject()->className()));
             window->close();
             return;
         }
+        ++running_;
         steps_.takeFirst()(window);
+        --running_;
+        sinceStep_.start();
+        if (QTest::currentTestFailed())
+            abandon(QApplication::activeModalWidget());
+    }
+
+    void abandon(QWidget* window) {
+        abandoned_ = true;
+        steps_.clear();
+        if (window)
+            window->hide();
     }
 
     QList<Step> steps_;
     QPointer<QWidget> acted_;
+    QElapsedTimer sinceStep_;
+    int running_ = 0;
+    bool abandoned_ = false;
 };
 
 // Lines a child process writes for the test to read once it has ended.

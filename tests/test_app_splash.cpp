@@ -5,7 +5,6 @@
 #include "platform/Text.h"
 #include "support/TestEnv.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
@@ -119,13 +118,15 @@ void SplashTest::refreshPutsAShownSplashOnScreenAtOnce() {
     frmSplash::Refresh();
     QVERIFY(splash.windowHandle()->isExposed());
 
-    // A hidden splash is only repainted: nothing waits for it.
+    // A hidden splash is only repainted: nothing waits for it, so no queued event is handled meanwhile.
     frmSplash::Unload();
-    QElapsedTimer took;
-    took.start();
+    bool handled = false;
+    QMetaObject::invokeMethod(
+        qApp, [&handled] { handled = true; }, Qt::QueuedConnection);
     frmSplash::Refresh();
     QVERIFY(frmSplash::Get().isHidden());
-    QVERIFY(took.elapsed() < 200);
+    QVERIFY(!handled);
+    QTRY_VERIFY_WITH_TIMEOUT(handled, 5000);
 }
 
 QTEST_MAIN(SplashTest)

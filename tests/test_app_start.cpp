@@ -1,12 +1,17 @@
 #include "app/Fs2kPathDlg.h"
 #include "app/MsgDialog.h"
 #include "app/Shared.h"
+#include "app/SkvApplication.h"
 #include "app/Splash.h"
 #include "app/Start.h"
 #include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
+#include "platform/Ending.h"
 #include "platform/SettingsStore.h"
+#include "platform/SkvError.h"
 #include "platform/Text.h"
 #include "support/FsTree.h"
+#include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 #include "test_app_modal.h"
 
@@ -15,6 +20,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,6 +73,30 @@ ModalScript::Step readMessage(const Notes& notes) {
     };
 }
 
+// Selecting a category line sets the busy pointer first: failing there fails the selection.
+class BusyPointerFails : public test::ScriptedUi {
+public:
+    void setBusyPointer() override {
+        if (++calls_ == 1)
+            throw SkvError(err::PermissionDenied, "Permission denied");
+    }
+
+private:
+    int calls_ = 0;
+};
+
+// A folder whose category file is written and stored, ready for Start.
+struct StoredStart {
+    test::TestEnv env;
+    test::FsTree tree;
+
+    explicit StoredStart(const QByteArray& categories = test::catRecord("FS Aircraft", true, false)) {
+        tree.makeStandard();
+        settings::set("FsPath", tree.fsPath());
+        test::writeCatFile(categories);
+    }
+};
+
 } // namespace
 
 class StartTest : public QObject {
@@ -76,6 +106,11 @@ private slots:
     void laterStartTrustsTheStoredFolder();
     void startErrorOffersRetryAndCancel_data();
     void startErrorOffersRetryAndCancel();
+    void startErrorAsksInTheStandardBox_data();
+    void startErrorAsksInTheStandardBox();
+    void noCategoryLeftSelectsNothing();
+    void handlerErrorIsReportedAndEnds_data();
+    void handlerErrorIsReportedAndEnds();
     void mainErrorEndsTheProgram_data();
     void mainErrorEndsTheProgram();
 };
@@ -224,19 +259,27 @@ void StartTest::startErrorOffersRetryAndCancel_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QString>("missingTag");
+    QTest::addColumn<bool>("selectionFails");
     // With the folder stored, Start's fifth log line is "GETINISKV_DONE" and its first file test is step 4's.
     const QStringList retryAfterLog = {"GetIniSKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_RETRY",
                                        "GOTODEFPLANE", "START_DONE"};
     QTest::newRow("log line fails, Retry goes on")
-        << Fso::Op::Write << 5 << "Retry" << retryAfterLog << "GETINISKV_DONE";
+        << Fso::Op::Write << 5 << "Retry" << retryAfterLog << "GETINISKV_DONE" << false;
     QTest::newRow("log line fails, Cancel ends")
         << Fso::Op::Write << 5 << "Cancel"
-        << QStringList{"GetIniSKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_CANCEL"} << "GOTODEFPLANE";
+        << QStringList{"GetIniSKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_CANCEL"} << "GOTODEFPLANE"
+        << false;
     QTest::newRow("category file test fails, Retry skips IniCat")
         << Fso::Op::Exists << 1 << "Retry"
         << QStringList{"GETINISKV_DONE", "STARTERR_Permission denied (70)", "USERSAYS_RETRY", "GOTODEFPLANE",
                        "START_DONE"}
-        << "GOTOINICAT";
+        << "GOTOINICAT" << false;
+    // Retry after a failed selection goes on with the other side, which is still filled and selected.
+    QTest::newRow("left selection fails, Retry goes on with the right side")
+        << Fso::Op::Exists << 0 << "Retry" << QStringList{"CatLst_SetListIndex0", "STARTERR_Permission denied (70)",
+                                                          "USERSAYS_RETRY",       "GetCatList1",
+                                                          "CatLst_SetListIndex1", "START_DONE"}
+        << QString() << true;
 }
 
 void StartTest::startErrorOffersRetryAndCancel() {
@@ -245,24 +288,31 @@ void StartTest::startErrorOffersRetryAndCancel() {
     QFETCH(QString, answer);
     QFETCH(QStringList, expected);
     QFETCH(QString, missingTag);
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile();
+    QFETCH(bool, selectionFails);
+    StoredStart start;
+    const test::TestEnv& env = start.env;
     const QByteArray categories = fileBytes(env.programFolder() + "/SKV.DAT");
+    const Notes notes(env.programFolder() + "/notes");
 
     const test::ChildResult result = test::runGuarded(
         [&] {
-            fso().failNth(op, nth);
+            BusyPointerFails failing;
+            if (selectionFails)
+                setUi(&failing);
+            if (nth > 0)
+                fso().failNth(op, nth);
             Start();
+            notes.add(QString("selected %1 %2").arg(CatLstCount(kRight)).arg(mainForm().CatLst[kRight]->currentRow()));
         },
         {answer});
     QCOMPARE(result.standardBoxes, QStringList{"StartErr : Permission denied"});
     QCOMPARE(result.returned, answer == "Retry");
     const QStringList tags = env.logTags();
     QVERIFY2(test::inOrder(tags, expected), qPrintable(tags.join('\n')));
-    QVERIFY(!tags.contains(missingTag));
+    if (!missingTag.isEmpty())
+        QVERIFY(!tags.contains(missingTag));
+    if (answer == "Retry")
+        QCOMPARE(notes.read(), QStringList{"selected 1 0"});
     if (answer == "Cancel") {
         QCOMPARE(result.exitCode, 1);
         QCOMPARE(tags.last(), QString("USERSAYS_CANCEL"));
@@ -312,5 +362,102 @@ void StartTest::mainErrorEndsTheProgram() {
     QVERIFY(tags.filter("USERSAYS_").isEmpty());
 }
 
-QTEST_MAIN(StartTest)
+void StartTest::startErrorAsksInTheStandardBox_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("goesOn");
+    QTest::newRow("Retry clicked") << "click Retry" << true;
+    QTest::newRow("Cancel clicked") << "click Cancel" << false;
+    QTest::newRow("Enter on the default button") << "enter" << true;
+    QTest::newRow("Escape") << "escape" << false;
+}
+
+// The platform's own box, as the program installs it, asks Start's question.
+void StartTest::startErrorAsksInTheStandardBox() {
+    QFETCH(QString, action);
+    QFETCH(bool, goesOn);
+    StoredStart start;
+    const Notes notes(start.env.programFolder() + "/notes");
+
+    const test::ChildResult result = test::runGuarded([&] {
+        installStandardBox();
+        ModalScript script({[&](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            QVERIFY(box);
+            notes.add(QString("%1 | %2 | icon %3").arg(box->windowTitle(), box->text()).arg(box->icon()));
+            QCOMPARE(box->standardButtons(), QMessageBox::Retry | QMessageBox::Cancel);
+            if (action.startsWith("click ")) {
+                const auto button = action.endsWith("Retry") ? QMessageBox::Retry : QMessageBox::Cancel;
+                QTest::mouseClick(box->button(button), Qt::LeftButton);
+                return;
+            }
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), box, 5000);
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : box;
+            QTest::keyClick(focused, action == "enter" ? Qt::Key_Return : Qt::Key_Escape);
+        }});
+        fso().failNth(Fso::Op::Write, 5);
+        Start();
+    });
+    QCOMPARE(notes.read(), QStringList{"Skyvault | StartErr : Permission denied | icon 2"});
+    QCOMPARE(result.returned, goesOn);
+    if (!goesOn)
+        QCOMPARE(result.exitCode, 1);
+    const QStringList tags = start.env.logTags();
+    QCOMPARE(tags.contains("USERSAYS_RETRY"), goesOn);
+    QCOMPARE(tags.contains("USERSAYS_CANCEL"), !goesOn);
+    QCOMPARE(tags.contains("START_DONE"), goesOn);
+}
+
+// Every record of the category file deleted: both lists stay empty and Start selects nothing.
+void StartTest::noCategoryLeftSelectsNothing() {
+    StoredStart start(test::catRecord("FS Aircraft", true, true) + test::catRecord("Warbirds", false, true));
+    const Notes notes(start.env.programFolder() + "/notes");
+    const test::ChildResult result = test::runGuarded([&] {
+        Start();
+        notes.add(QString("lines %1 %2").arg(CatLstCount(kLeft)).arg(CatLstCount(kRight)));
+    });
+    QVERIFY(result.returned);
+    QCOMPARE(result.standardBoxes, QStringList());
+    QCOMPARE(notes.read(), QStringList{"lines 0 0"});
+    const QStringList tags = start.env.logTags();
+    QVERIFY2(test::inOrder(
+                 tags, {"GetCatList0", "CatLst_SetListIndex0", "GetCatList1", "CatLst_SetListIndex1", "START_DONE"}),
+             qPrintable(tags.join('\n')));
+    QVERIFY(tags.filter("STARTERR_").isEmpty());
+}
+
+void StartTest::handlerErrorIsReportedAndEnds_data() {
+    QTest::addColumn<bool>("programError");
+    QTest::newRow("the program's error") << true;
+    QTest::newRow("a standard exception") << false;
+}
+
+// An error that leaves an event handler with no handler of its own reaches the application object.
+void StartTest::handlerErrorIsReportedAndEnds() {
+    QFETCH(bool, programError);
+    test::TestEnv env;
+    const test::ChildResult result = test::runGuarded([&] {
+        QPushButton button("Throws");
+        QObject::connect(&button, &QPushButton::clicked, [&] {
+            if (programError)
+                throw SkvError(err::PathNotFound, "Path not found");
+            throw std::runtime_error("Path not found");
+        });
+        button.show();
+        QTest::mouseClick(&button, Qt::LeftButton);
+    });
+    QVERIFY(!result.returned);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardBoxes, QStringList{"Path not found"});
+}
+
+// The program's own application object, so that its handling of errors that leave an event handler is
+// the one tested; the standard box stays the test's own until a case installs the real one.
+int main(int argc, char* argv[]) {
+    SkvApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    setStandardBoxHandler({});
+    StartTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_app_start.moc"

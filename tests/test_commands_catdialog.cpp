@@ -225,14 +225,11 @@ void CatDialogTest::windowLook() {
         QCOMPARE(dialog->CatTxt->geometry(), twipsRect(1065, 1275, 5145, 285));
         QCOMPARE(dialog->OKButton->geometry(), twipsRect(4140, 2055, 1320, 375));
         QCOMPARE(dialog->CancelButton->geometry(), twipsRect(5520, 2055, 1320, 375));
-        QCOMPARE(QApplication::focusWidget(), dialog->CatTxt);
         QCOMPARE(dialog->CatTxt->nextInFocusChain(), dialog->OKButton);
+        // The focus arrives once the window system has activated the dialog.
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), dialog->CatTxt, 5000);
+        dialog->CancelButton->click();
     }});
-    // The step leaves the dialog open; a cancel ends it.
-    QTimer::singleShot(300, [] {
-        if (auto* dialog = qobject_cast<CatDialog*>(QApplication::activeModalWidget()))
-            dialog->CancelButton->click();
-    });
     QCOMPARE(AskCatName(creating, "Warbirds"), QString("CANCELED"));
     QVERIFY(looked);
 }

@@ -133,7 +133,9 @@ void TransferTest::defaultAircraftStopsTheWalk() {
 void TransferTest::refusalCutsLongTitles_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("head");
-    const QString thirty = "Cessna Skylane 182S RG Turbo X"; // 30 characters
+    constexpr char kThirty[] = "Cessna Skylane 182S RG Turbo X";
+    static_assert(sizeof kThirty - 1 == 30, "the rows need a title of exactly 30 characters");
+    const QString thirty = kThirty;
     QTest::newRow("30 characters, whole") << thirty << thirty;
     QTest::newRow("31 characters, cut") << thirty + "Y" << thirty + "...";
     QTest::newRow("short") << "Cub"
@@ -143,7 +145,6 @@ void TransferTest::refusalCutsLongTitles_data() {
 void TransferTest::refusalCutsLongTitles() {
     QFETCH(QString, title);
     QFETCH(QString, head);
-    QCOMPARE(QString("Cessna Skylane 182S RG Turbo X").size(), 30);
     TwoColumns organiser;
     organiser.tree.addAircraft("AIRCRAFT/default", {{title, "x"}});
     state().DefPlanePath = organiser.tree.fsPath() + "AIRCRAFT/default";

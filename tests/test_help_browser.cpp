@@ -228,11 +228,14 @@ void HelpBrowserTest::stopWritesTheLocationName() {
     ShowHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
+    // A load in progress: the busy timer shows "Working..." until Stop.
     emit browser.brwWebBrowser->loadStarted();
-    browser.tbToolBar_ButtonClick("Refresh");
+    browser.timTimer->start();
+    QVERIFY(waitUntil([&] { return browser.windowTitle() == "Working..."; }));
     browser.tbToolBar_ButtonClick("Stop");
     QVERIFY(!browser.timTimer->isActive());
-    QCOMPARE(browser.windowTitle(), browser.LocationName());
+    QCOMPARE(browser.windowTitle(), QString("Skyvault Help"));
+    QCOMPARE(browser.LocationName(), QString("Skyvault Help"));
 }
 
 void HelpBrowserTest::enterNavigatesToTheTypedText_data() {

@@ -8,11 +8,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 
 using namespace skv;
+using skv::test::holdsColour;
 using skv::test::screenshotFolder;
+using skv::test::shotOf;
+using skv::test::verifyTextsFit;
 
 namespace {
 
@@ -30,6 +35,13 @@ void settle(frmBrowser& browser) {
     poll.stop();
     QTimer::singleShot(400, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+// The help page's header ground: the page itself is painted, not an empty view.
+const QColor kHelpHeader(0x10, 0x23, 0x3f);
+
+bool showsHelpPage(frmBrowser& browser) {
+    return holdsColour(shotOf(browser.grab().toImage(), browser.brwWebBrowser), kHelpHeader);
 }
 
 } // namespace
@@ -50,13 +62,20 @@ void HelpScreensTest::aboutBox() {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage shot = box.grab().toImage();
     QCOMPARE(shot.size(), QSize(455, 257));
+    verifyTextsFit(&box);
+    // The description is written in the main colour.
+    QVERIFY(holdsColour(shotOf(shot, box.lblDescription), QColor(0, 255, 255)));
     QVERIFY(shot.save(screenshotFolder() + QStringLiteral("/about-box.png")));
 
     box.close();
     state().MainColor = 0x00FFFF; // yellow
     ShowAboutBox();
-    QVERIFY(frmAbout::Get().grab().save(screenshotFolder() + QStringLiteral("/about-box-yellow.png")));
-    frmAbout::Get().close();
+    frmAbout& yellow = frmAbout::Get();
+    const QImage yellowShot = yellow.grab().toImage();
+    QVERIFY(holdsColour(shotOf(yellowShot, yellow.lblDescription), QColor(255, 255, 0)));
+    QVERIFY(!holdsColour(shotOf(yellowShot, yellow.lblDescription), QColor(0, 255, 255)));
+    QVERIFY(yellowShot.save(screenshotFolder() + QStringLiteral("/about-box-yellow.png")));
+    yellow.close();
 }
 
 void HelpScreensTest::helpWindowOnTheHelpPage() {
@@ -68,12 +87,15 @@ void HelpScreensTest::helpWindowOnTheHelpPage() {
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     settle(browser);
     QCOMPARE(browser.LocationName(), QString("Skyvault Help"));
+    QTRY_VERIFY_WITH_TIMEOUT(showsHelpPage(browser), 10000);
     const QImage shot = browser.grab().toImage();
     QCOMPARE(shot.size(), QSize(670, 387));
     QVERIFY(shot.save(screenshotFolder() + QStringLiteral("/help-window.png")));
 
     browser.resize(900, 640);
     settle(browser);
+    QTRY_VERIFY_WITH_TIMEOUT(showsHelpPage(browser), 10000);
+    QCOMPARE(browser.grab().size(), QSize(900, 640));
     QVERIFY(browser.grab().save(screenshotFolder() + QStringLiteral("/help-window-large.png")));
     browser.close();
 }

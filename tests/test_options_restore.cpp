@@ -109,6 +109,9 @@ void OptionsRestoreTest::restoreLosesNothing_data() {
             << deleting << QStringList{"SKV02/C182"} << QStringList{"SKV02/C182"};
         QTest::newRow("two storage folders, one name" + suffix)
             << deleting << QStringList{"SKV02/lear"} << QStringList{"SKV03/lear"};
+        // AIRCRAFT holds the label file "FS Aircraft.SKV".
+        QTest::newRow("a file of that name in AIRCRAFT" + suffix)
+            << deleting << QStringList{"SKV03/FS Aircraft.SKV"} << QStringList{"SKV03/FS Aircraft.SKV"};
     }
 }
 

@@ -11,14 +11,15 @@
 #include <QTest>
 
 using namespace skv;
+using skv::test::holdsColour;
 using skv::test::screenshotFolder;
+using skv::test::shotOf;
+using skv::test::verifyTextsFit;
 
 namespace {
 
-void save(QWidget& window, const QString& name, QSize size) {
+void save(const QImage& shot, const QString& name) {
     QVERIFY(QDir().mkpath(screenshotFolder()));
-    const QImage shot = window.grab().toImage();
-    QCOMPARE(shot.size(), size);
     QVERIFY(shot.save(screenshotFolder() + QLatin1Char('/') + name));
 }
 
@@ -53,7 +54,15 @@ void OptionsScreensTest::optionsPanels() {
     dialog.OptOpt[option]->click();
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    save(dialog, file, QSize(476, 172));
+    verifyTextsFit(&dialog);
+    const QImage shot = dialog.grab().toImage();
+    QCOMPARE(shot.size(), QSize(476, 172));
+    save(shot, file);
+    // The named panel is the one in view, its caption in the main colour.
+    for (int panel = 0; panel < 3; ++panel)
+        QCOMPARE(dialog.Picture1[panel]->isVisible(), panel == option);
+    const std::array<QLabel*, 3> captions{dialog.FColorlbl, dialog.AFlbl[0], dialog.Trashlbl};
+    QVERIFY(holdsColour(shotOf(shot, captions[option]), winColor(color)));
 }
 
 void OptionsScreensTest::pictureViewer() {
@@ -65,7 +74,13 @@ void OptionsScreensTest::pictureViewer() {
     viewer.ImgCmd[1]->hide();
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    save(viewer, "picture-viewer-empty.png", QSize(168, 112));
+    const QImage empty = viewer.grab().toImage();
+    QCOMPARE(empty.size(), QSize(168, 112));
+    save(empty, "picture-viewer-empty.png");
+    const QColor blue(0x4a, 0x7d, 0xb8);
+    QVERIFY(!holdsColour(empty, blue));
+    // The placeholder's red "NO PICTURE".
+    QVERIFY(holdsColour(shotOf(empty, viewer.Img[0]), QColor(0xd0, 0x10, 0x10)));
 
     QImage picture(320, 200, QImage::Format_RGB32);
     picture.fill(QColor(0x4a, 0x7d, 0xb8));
@@ -74,7 +89,13 @@ void OptionsScreensTest::pictureViewer() {
     viewer.ImgCmd[0]->show();
     viewer.ImgCmd[1]->show();
     viewer.resize(300, 200);
-    save(viewer, "picture-viewer-two.png", QSize(300, 200));
+    const QImage two = viewer.grab().toImage();
+    QCOMPARE(two.size(), QSize(300, 200));
+    save(two, "picture-viewer-two.png");
+    QVERIFY(holdsColour(shotOf(two, viewer.Img[0]), blue));
+    // The arrows stand over the picture.
+    for (QPushButton* arrow : viewer.ImgCmd)
+        QVERIFY(shotOf(two, arrow).pixelColor(arrow->rect().center()) != blue);
 }
 
 QTEST_MAIN(OptionsScreensTest)

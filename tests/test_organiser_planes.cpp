@@ -25,7 +25,10 @@ class OrganiserPlanesTest : public QObject {
 private slots:
     void readsEveryTitleOfTheFolder();
     void skipsConverterAndFoldersWithoutCfg();
-    void noLineIsDefaultWhileItIsUnknown();
+    void linkedFromTwoTitles_data();
+    void linkedFromTwoTitles();
+    void defaultMarkFollowsTheIdentifiedFolder_data();
+    void defaultMarkFollowsTheIdentifiedFolder();
     void manyTitlesAndLongPathsFitWhole();
     void lineText_data();
     void lineText();
@@ -63,14 +66,55 @@ void OrganiserPlanesTest::skipsConverterAndFoldersWithoutCfg() {
     QCOMPARE(lines(ReadCatPlanes(tree.path("SKV02/"))), QStringList{"Look-alike"});
 }
 
-void OrganiserPlanesTest::noLineIsDefaultWhileItIsUnknown() {
+void OrganiserPlanesTest::linkedFromTwoTitles_data() {
+    QTest::addColumn<QStringList>("titles");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("one title") << QStringList{"Zlin Z-50"} << QStringList{"Zlin Z-50"};
+    QTest::newRow("two titles") << QStringList{"Zlin Z-50", "Zlin Z-526"}
+                                << QStringList{"Zlin Z-50 (L)", "Zlin Z-526 (L)"};
+}
+
+void OrganiserPlanesTest::linkedFromTwoTitles() {
+    QFETCH(QStringList, titles);
+    QFETCH(QStringList, lines);
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    QList<QPair<QString, QString>> aircraft;
+    for (const QString& title : titles)
+        aircraft.append({title, "zlin"});
+    tree.addAircraft("SKV02/zlin", aircraft);
+    QCOMPARE(::lines(ReadCatPlanes(tree.path("SKV02/"))), lines);
+}
+
+// The mark goes by the folder start-up identified; while none was ever identified, no line has it.
+// A later run that fails keeps the folder an earlier one identified.
+void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder_data() {
+    QTest::addColumn<QString>("defPlanePath");
+    QTest::addColumn<bool>("unknown");
+    QTest::addColumn<int>("marked");
+    QTest::newRow("identified") << "AIRCRAFT/c182" << false << 1;
+    QTest::newRow("never identified") << QString() << true << 0;
+    QTest::newRow("identified, a later run failed") << "AIRCRAFT/c182" << true << 1;
+    QTest::newRow("a folder of three titles") << "AIRCRAFT/dc3" << false << 3;
+}
+
+void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
+    QFETCH(QString, defPlanePath);
+    QFETCH(bool, unknown);
+    QFETCH(int, marked);
     test::TestEnv env;
     test::FsTree tree;
     tree.makeStandard();
     state().FsPath = tree.fsPath();
-    state().DefPlaneUnknown = true;
-    for (const PlaneRec& row : ReadCatPlanes(tree.fsPath() + "AIRCRAFT/"))
-        QVERIFY(!row.IsDefault);
+    state().DefPlanePath = defPlanePath.isEmpty() ? QString() : tree.fsPath() + defPlanePath;
+    state().DefPlaneUnknown = unknown;
+    int count = 0;
+    for (const PlaneRec& row : ReadCatPlanes(tree.fsPath() + "AIRCRAFT/")) {
+        QCOMPARE(row.IsDefault, row.Path == state().DefPlanePath);
+        count += row.IsDefault ? 1 : 0;
+    }
+    QCOMPARE(count, marked);
 }
 
 void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {

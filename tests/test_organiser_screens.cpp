@@ -8,6 +8,7 @@
 #include "support/TestEnv.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QTest>
 
 using namespace skv;
@@ -49,6 +50,12 @@ void OrganiserScreensTest::mainWindowWithTwoCategories() {
     const QString folder = test::screenshotFolder();
     const QImage shot = form.grab().toImage();
     QCOMPARE(shot.size(), QSize(604, 515));
+    test::verifyTextsFit(&form);
+    // Each side shows its category's aircraft, written in the main colour.
+    QCOMPARE(form.PrmLbl[kLeft]->text(), QString("FS Aircraft (FS active)\r\n6 aircraft"));
+    QCOMPARE(form.PrmLbl[kRight]->text(), QString("Warbirds\r\n4 aircraft"));
+    for (int side : {kLeft, kRight})
+        QVERIFY(test::holdsColour(test::shotOf(shot, form.PlanesLst[side]), QColor(0, 255, 255)));
     QVERIFY(shot.save(folder + QStringLiteral("/main-window.png")));
     discardMainForm();
 }

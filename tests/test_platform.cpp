@@ -6,6 +6,9 @@
 #include "support/FsTree.h"
 #include "support/TestEnv.h"
 
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace skv;
@@ -23,6 +26,7 @@ private slots:
     void windows1252RoundTrip();
     void settingsKeysIgnoreCase();
     void textHelpers();
+    void generalDateHoldsDateAndTime();
 };
 
 void PlatformTest::resolvesNamesInAnyCase_data() {
@@ -152,7 +156,25 @@ void PlatformTest::textHelpers() {
     QCOMPARE(leadingNumber("255"), 255.0);
     QCOMPARE(leadingNumber("12abc"), 12.0);
     QCOMPARE(leadingNumber("abc"), 0.0);
-    QVERIFY(!generalDate().contains("UTC"));
+}
+
+// The stamp of a log line: the short date, a blank, the long time with its seconds, no time-zone name.
+void PlatformTest::generalDateHoldsDateAndTime() {
+    const QDateTime before = QDateTime::currentDateTime();
+    const QString stamp = generalDate();
+    const QDateTime after = QDateTime::currentDateTime();
+    const QString date = QLocale::system().toString(after.date(), QLocale::ShortFormat);
+    QVERIFY2(stamp.startsWith(date + ' '), qPrintable(stamp));
+    const QRegularExpressionMatch clock =
+        QRegularExpression("^(\\d{1,2}):(\\d{2}):(\\d{2})\\b").match(stamp.mid(date.size() + 1));
+    QVERIFY2(clock.hasMatch(), qPrintable(stamp));
+    // A 12-hour clock shows the hour modulo 12.
+    const int seconds =
+        clock.captured(1).toInt() % 12 * 3600 + clock.captured(2).toInt() * 60 + clock.captured(3).toInt();
+    auto sinceNoon = [](const QDateTime& at) { return at.time().msecsSinceStartOfDay() / 1000 % (12 * 3600); };
+    QVERIFY2(seconds >= sinceNoon(before) && seconds <= sinceNoon(after), qPrintable(stamp));
+    QVERIFY(!stamp.contains("UTC"));
+    QVERIFY(!stamp.contains(after.timeZoneAbbreviation()));
 }
 
 QTEST_GUILESS_MAIN(PlatformTest)

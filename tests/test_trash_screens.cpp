@@ -17,14 +17,20 @@ void TrashScreensTest::trashDialog_data() {
     QTest::addColumn<bool>("deleting");
     QTest::addColumn<quint32>("color");
     QTest::addColumn<QString>("file");
-    QTest::newRow("deleting") << true << quint32(0xFFFF00) << "trash-deleting.png";
-    QTest::newRow("restoring, all ticked, green") << false << quint32(0x00FF00) << "trash-restoring.png";
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QColor>("shown");
+    QTest::newRow("deleting") << true << quint32(0xFFFF00) << "trash-deleting.png"
+                              << "Aircraft Trash - Deleting Aircraft" << QColor(0, 255, 255);
+    QTest::newRow("restoring, all ticked, green") << false << quint32(0x00FF00) << "trash-restoring.png"
+                                                  << "Aircraft Trash - Restoring Aircraft" << QColor(0, 255, 0);
 }
 
 void TrashScreensTest::trashDialog() {
     QFETCH(bool, deleting);
     QFETCH(quint32, color);
     QFETCH(QString, file);
+    QFETCH(QString, title);
+    QFETCH(QColor, shown);
     test::Organiser organiser;
     state().MainColor = color;
     state().TrashDeleting = deleting;
@@ -49,6 +55,12 @@ void TrashScreensTest::trashDialog() {
     const QString folder = test::screenshotFolder();
     const QImage shot = dialog.grab().toImage();
     QCOMPARE(shot.size(), QSize(456, 257));
+    test::verifyTextsFit(&dialog);
+    QCOMPARE(dialog.TrashTitle->text(), title);
+    for (int line = 0; line < titles.size(); ++line)
+        QCOMPARE(dialog.isTicked(line), !deleting || line == 1);
+    // The prompt is written in the main colour.
+    QVERIFY(test::holdsColour(test::shotOf(shot, dialog.TrashPrompt), shown));
     QVERIFY(shot.save(folder + QLatin1Char('/') + file));
 }
 

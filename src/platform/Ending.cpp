@@ -9,12 +9,23 @@ StandardBoxHandler& handler() {
     static StandardBoxHandler h;
     return h;
 }
+
+EndingWatcher& watcher() {
+    static EndingWatcher w;
+    return w;
+}
 } // namespace
 
 void EndProgram(int exitCode) {
     std::fflush(stdout);
     std::fflush(stderr);
+    if (watcher())
+        watcher()(exitCode);
     std::_Exit(exitCode);
+}
+
+void setEndingWatcher(EndingWatcher w) {
+    watcher() = std::move(w);
 }
 
 StandardAnswer ShowStandardBox(const QString& text, StandardButtons buttons, bool exclamation) {

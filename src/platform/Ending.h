@@ -9,6 +9,11 @@ namespace skv {
 // Ends the program at once: no window's unload handler runs and nothing is saved.
 [[noreturn]] void EndProgram(int exitCode = 0);
 
+// Called by EndProgram just before the process ends; it may end the process itself. Test programs
+// watch with it, so that an end reached where no test expects one cannot pass for a finished run.
+using EndingWatcher = std::function<void(int exitCode)>;
+void setEndingWatcher(EndingWatcher watcher);
+
 // The platform's standard message box: the text, the program title as its title.
 enum class StandardButtons { Ok, RetryCancel };
 enum class StandardAnswer { Ok, Retry, Cancel };

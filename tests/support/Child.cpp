@@ -17,6 +17,8 @@ ChildResult runInChild(const std::function<void()>& body, const QStringList& ret
     if (pid == 0) {
         // A child that hangs (a modal window nobody answers) fails its test instead of stalling the suite.
         ::alarm(120);
+        // Here the program's end is what the case looks for, not a fault of the test program.
+        setEndingWatcher({});
         ::close(fds[0]);
         const int out = fds[1];
         auto answers = std::make_shared<QStringList>(retryCancelAnswers);

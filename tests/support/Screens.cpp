@@ -17,6 +17,22 @@ bool saveScreenshot(QWidget* window, const QString& name) {
     return window->grab().save(QDir(screenshotFolder()).filePath(name + QStringLiteral(".png")));
 }
 
+QImage shotOf(const QImage& shot, const QWidget* control) {
+    return shot.copy(QRect(control->mapTo(control->window(), QPoint(0, 0)), control->size()));
+}
+
+bool holdsColour(const QImage& picture, const QColor& colour) {
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb wanted = colour.rgb();
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x)
+            if (line[x] == wanted)
+                return true;
+    }
+    return false;
+}
+
 QString textsThatDoNotFit(QWidget* window) {
     QStringList faults;
     for (QLabel* label : window->findChildren<QLabel*>()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QString>
 #include <QTest>
 
@@ -13,6 +15,11 @@ QString screenshotFolder();
 bool saveScreenshot(QWidget* window, const QString& name);
 // Empty when every shown caption of the window fits inside its label, else what does not fit.
 QString textsThatDoNotFit(QWidget* window);
+
+// The part of a grabbed window picture that one of its controls covers.
+QImage shotOf(const QImage& shot, const QWidget* control);
+// True when the picture holds a pixel of exactly this colour: text or a fill drawn in it.
+bool holdsColour(const QImage& picture, const QColor& colour);
 
 // The same two as test steps.
 inline void save(QWidget* window, const QString& name) {
