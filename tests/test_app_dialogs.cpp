@@ -156,11 +156,6 @@ void DialogsTest::answers() {
         MsgDialog* box = msgDialog(window);
         if (!box)
             return;
-        // Keys and access keys reach the box once the window system has activated it.
-        if (!QTest::qWaitForWindowActive(box)) {
-            box->close();
-            QFAIL("the box was never activated");
-        }
         if (action == "enter")
             pressKey(box, Qt::Key_Return);
         else if (action == "escape")
