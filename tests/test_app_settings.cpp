@@ -8,9 +8,11 @@
 
 #include <QAbstractItemView>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace skv;
@@ -48,6 +50,8 @@ private slots:
     void cancelEndsAtOnceAndStoresNothing();
     void pathCmdFillsTheTextOrReportsTheCancel();
     void failedFolderTestEndsWithSetIniSKVErr();
+    void unwritableSettingsEndWithSetIniSKVErr_data();
+    void unwritableSettingsEndWithSetIniSKVErr();
 };
 
 void SettingsTest::mainColorFromFColor_data() {
@@ -212,6 +216,46 @@ void SettingsTest::failedFolderTestEndsWithSetIniSKVErr() {
     QCOMPARE(result.standardBoxes, QStringList{"SetIniSKVErr : Permission denied"});
     QCOMPARE(env.logTags().last(), "SetIniSKV_FsPath=" + QDir::toNativeSeparators(tree.fsPath()));
     QCOMPARE(settings::get("FSPath"), QString());
+}
+
+void SettingsTest::unwritableSettingsEndWithSetIniSKVErr_data() {
+    QTest::addColumn<QString>("blocker"); // what stands where the store needs a folder or its file
+    QTest::addColumn<QString>("shown");   // the path the error names, below the temporary folder
+    QTest::newRow("its folder cannot be made") << "file blocked"
+                                               << "blocked/SKV";
+    QTest::newRow("its file cannot be written") << "dir blocked/SKV/SKV.ini"
+                                                << "blocked/SKV/SKV.ini";
+}
+
+// The answer is good, but it cannot be stored: start-up must not log it as done and go on.
+void SettingsTest::unwritableSettingsEndWithSetIniSKVErr() {
+    QFETCH(QString, blocker);
+    QFETCH(QString, shown);
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    QTemporaryDir place;
+    const QString what = place.path() + "/" + blocker.section(' ', 1);
+    if (blocker.startsWith("file"))
+        QFile(what).open(QIODevice::WriteOnly);
+    else
+        QDir().mkpath(what);
+    settings::setFolderForTests(place.path() + "/blocked/SKV");
+    const test::ChildResult result = test::runGuarded([&] {
+        ModalScript script({[&](QWidget* window) {
+            if (Fs2kPathDlg* dialog = folderDialog(window)) {
+                dialog->PathTxt->setText(tree.fsPath());
+                QTest::mouseClick(dialog->OKButton, Qt::LeftButton);
+            }
+        }});
+        GetIniSKV();
+    });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardBoxes,
+             QStringList{
+                 "SetIniSKVErr : " + QString(blocker.startsWith("file") ? "Path not found: " : "Permission denied: ") +
+                 QDir::toNativeSeparators(place.path() + "/" + shown)});
+    QVERIFY(!env.logTags().contains("SetIniSKV_DONE"));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -4,9 +4,12 @@
 #include "app/SkvApplication.h"
 #include "app/Splash.h"
 #include "app/Start.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatSwap.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "platform/Ending.h"
+#include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
@@ -16,13 +19,20 @@
 #include "test_app_modal.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSysInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace skv;
 using test::ModalScript;
@@ -113,6 +123,9 @@ private slots:
     void handlerErrorIsReportedAndEnds();
     void mainErrorEndsTheProgram_data();
     void mainErrorEndsTheProgram();
+    void secondCopyEndsWritingNothing();
+    void killedSwapIsRepairedAtNextStart_data();
+    void killedSwapIsRepairedAtNextStart();
 };
 
 void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
@@ -360,6 +373,121 @@ void StartTest::mainErrorEndsTheProgram() {
     QCOMPARE(tags.last(), lastTag);
     QVERIFY(!tags.contains("MAIN_DONE"));
     QVERIFY(tags.filter("USERSAYS_").isEmpty());
+}
+
+void StartTest::secondCopyEndsWritingNothing() {
+    StoredStart start;
+    const test::TestEnv& env = start.env;
+    writeOldLog(env);
+    const QByteArray log = fileBytes(env.logPath());
+    const QByteArray categories = fileBytes(env.programFolder() + "/SKV.DAT");
+    const QString lockPath = env.programFolder() + "/SKV.LCK";
+
+    // The first copy runs: it holds the lock.
+    {
+        QLockFile first(lockPath);
+        QVERIFY(first.tryLock(0));
+        const test::ChildResult second = test::runGuarded([] { Main(); });
+        QCOMPARE(second.exitCode, 1);
+        QCOMPARE(second.standardBoxes, QStringList{"Skyvault is already running.\r\n\r\n"
+                                                   "Only one copy may sort the aircraft at a time."});
+        QCOMPARE(fileBytes(env.logPath()), log);
+        QCOMPARE(fileBytes(env.programFolder() + "/SKV.DAT"), categories);
+        QVERIFY(first.isLocked());
+    }
+
+    // A lock left by a copy that died is taken over.
+    const pid_t dead = fork();
+    if (dead == 0)
+        ::_exit(0);
+    ::waitpid(dead, nullptr, 0);
+    QFile stale(lockPath);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write(QByteArray::number(dead) + "\nskyvault\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+    stale.close();
+    const test::ChildResult next = test::runGuarded([] {
+        ModalScript script({});
+        Main();
+    });
+    QVERIFY(next.returned);
+    QVERIFY(next.standardBoxes.isEmpty());
+    QCOMPARE(env.logTags().last(), QString("MAIN_DONE"));
+}
+
+namespace {
+
+int killAfter = 0;
+
+void killAtMove(int made) {
+    if (made == killAfter)
+        ::kill(::getpid(), SIGKILL);
+}
+
+// Every folder of the tree, counted wherever it stands below the FS2000 folder.
+QMap<QString, int> folderCounts(const test::FsTree& tree) {
+    QMap<QString, int> count;
+    QDirIterator it(tree.fsPath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ++count[it.next().section('/', -1)];
+    return count;
+}
+
+} // namespace
+
+void StartTest::killedSwapIsRepairedAtNextStart_data() {
+    QTest::addColumn<int>("after");
+    for (int k = 0; k <= 5; ++k)
+        QTest::addRow("killed after move %d", k) << k;
+}
+
+// The swap runs in a child that is killed after its k-th move (0: once the journal is written); the
+// next start puts the folders and SKV.DAT in agreement, says so once, and reaches the main window.
+void StartTest::killedSwapIsRepairedAtNextStart() {
+    QFETCH(int, after);
+    StoredStart stored(test::catRecord("FS Aircraft", true, false) + test::catRecord("Warbirds", false, false));
+    const test::TestEnv& env = stored.env;
+    const test::FsTree& tree = stored.tree;
+    tree.createFile("SKV02/Warbirds.SKV");
+    tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
+
+    killAfter = after;
+    const test::ChildResult swap = test::runInChild([&] {
+        state().FsPath = tree.fsPath();
+        state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
+        state().CatTable = ReadCatFile();
+        if (!FsActiveObstacle(2).clear())
+            ::_exit(3);
+        setSwapMoveHook(killAtMove);
+        SwapFsActive(2);
+    });
+    QCOMPARE(swap.exitCode, -1); // killed
+    QVERIFY(QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));
+
+    const Notes notes(env.programFolder() + "/notes");
+    const test::ChildResult start = test::runGuarded([&] {
+        test::ShowRecorder shows(notes);
+        ModalScript script({readMessage(notes)});
+        Main();
+        notes.add("unexpected [" + script.unexpected.join(' ') + "]");
+    });
+    QVERIFY(start.returned);
+    QVERIFY(start.standardBoxes.isEmpty());
+    QCOMPARE(notes.read().filter("message ").size(), 1);
+    QVERIFY(notes.read().contains("unexpected []"));
+    QVERIFY(notes.read().contains("shown skv::MainForm"));
+    QCOMPARE(env.logTags().last(), QString("MAIN_DONE"));
+
+    const QMap<QString, int> count = folderCounts(tree);
+    for (const QString& name : QStringList{"c182", "b737", "dc3", "spitfire", "FSFSCONV", "AIRCRAFT"})
+        QVERIFY2(count.value(name) == 1, qPrintable(name));
+    QVERIFY(!tree.exists("tmp1"));
+    QVERIFY(!QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));
+    const bool swapped = after == 5;
+    QCOMPARE(tree.exists("AIRCRAFT/spitfire"), swapped);
+    QCOMPARE(tree.exists("AIRCRAFT/b737"), !swapped);
+    QVERIFY(tree.exists("AIRCRAFT/c182") && tree.exists("AIRCRAFT/FSFSCONV"));
+    QCOMPARE(fileBytes(env.programFolder() + "/SKV.DAT"),
+             test::catRecord("FS Aircraft", !swapped, false) + test::catRecord("Warbirds", swapped, false));
 }
 
 void StartTest::startErrorAsksInTheStandardBox_data() {

@@ -90,6 +90,7 @@ private slots:
     void renameReplacesLabelFiles();
     void deleteCategory_data();
     void deleteCategory();
+    void deleteKeepsAircraftMovedInDuringQuestion();
     void setFsActiveSwapsFolders();
     void setFsActiveRoundTrip();
     void setFsActiveOnActiveDoesNothing();
@@ -275,13 +276,7 @@ void CatCommandsTest::deleteCategory() {
     QFETCH(bool, deleted);
     QFETCH(bool, refilled);
     Categories organiser(position);
-    const QString what = prepare.section(' ', 1);
-    if (prepare.startsWith("dir"))
-        organiser.tree.createDir(what);
-    else if (prepare.startsWith("file"))
-        organiser.tree.createFile(what, "notes");
-    else if (prepare.startsWith("remove"))
-        QDir(organiser.tree.path(what)).removeRecursively();
+    organiser.prepare(prepare);
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     organiser.scripted.answers = answers;
@@ -304,6 +299,33 @@ void CatCommandsTest::deleteCategory() {
         verifyRefilled(0);
     else
         QCOMPARE(mainForm().CatLst[kRight]->listIndex(), position);
+}
+
+// A second copy or a file manager moves an aircraft into the folder while the question is open.
+void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
+    struct MovingInUi : test::ScriptedUi {
+        const test::FsTree* tree = nullptr;
+        int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) override {
+            if (messages.isEmpty())
+                tree->addAircraft("SKV03/cub", {{"Piper Cub", "cub"}});
+            return ScriptedUi::ShowMsg(title, prompt, icon, buttons);
+        }
+    };
+    Categories organiser(1);
+    MovingInUi moving;
+    moving.tree = &organiser.tree;
+    setUi(&moving);
+    const QByteArray file = test::readCatFile();
+    mainForm().CatCmd_Click(Delete);
+    setUi(&organiser.scripted);
+
+    QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
+    QCOMPARE(test::readCatFile(), file);
+    QCOMPARE(moving.messages.size(), 2);
+    QCOMPARE(moving.messages[1].prompt, QString("The category Jets is not empty...\r\n\r\n"
+                                                "This category can NOT be deleted !\r\n\r\n"
+                                                "Please transfer all the planes in another category before deleting."));
+    verifyRefilled(0);
 }
 
 void CatCommandsTest::setFsActiveSwapsFolders() {
@@ -381,6 +403,11 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
                                               << "SKV01 already exists.";
     QTest::newRow("storage folder missing") << 1 << "remove SKV03"
                                             << "The category's folder SKV03 is missing.";
+    // FS2000's own default aircraft would leave AIRCRAFT unnoticed.
+    QTest::newRow("default aircraft unknown")
+        << 2 << "unknown"
+        << "The default aircraft is unknown. Let the default flight in fs2000.cfg name an aircraft that is in "
+           "AIRCRAFT, then start Skyvault again.";
 }
 
 void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
@@ -398,6 +425,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
         organiser.tree.createDir(what);
     } else if (prepare.startsWith("file")) {
         organiser.tree.createFile(what);
+    } else if (prepare == "unknown") {
+        state().DefPlanePath.clear();
     } else {
         QDir(organiser.tree.path(what)).removeRecursively();
     }
@@ -417,21 +446,14 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
 }
 
 void CatCommandsTest::setFsActiveUndoesFailedSwap_data() {
-    QTest::addColumn<bool>("defaultKnown");
     QTest::addColumn<int>("failing");
     for (int n = 1; n <= 5; ++n)
-        QTest::addRow("default known, move %d fails", n) << true << n;
-    // With no default aircraft identified there is nothing to carry: four moves.
-    for (int n = 1; n <= 4; ++n)
-        QTest::addRow("default unknown, move %d fails", n) << false << n;
+        QTest::addRow("move %d fails", n) << n;
 }
 
 void CatCommandsTest::setFsActiveUndoesFailedSwap() {
-    QFETCH(bool, defaultKnown);
     QFETCH(int, failing);
     Categories organiser(2);
-    if (!defaultKnown)
-        state().DefPlanePath.clear();
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     fso().failNth(Fso::Op::MoveFolder, failing);
@@ -451,8 +473,8 @@ void CatCommandsTest::setFsActiveUndoesFailedSwap() {
     mainForm().CatCmd_Click(SetFsActive);
     QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
     QVERIFY(organiser.tree.exists("AIRCRAFT/FSFSCONV"));
-    QCOMPARE(organiser.tree.exists("AIRCRAFT/c182"), defaultKnown);
-    QCOMPARE(organiser.tree.exists("SKV01/c182"), !defaultKnown);
+    QVERIFY(organiser.tree.exists("AIRCRAFT/c182"));
+    QVERIFY(!organiser.tree.exists("SKV01/c182"));
     QVERIFY(!organiser.tree.exists("SKV01/FSFSCONV"));
 }
 

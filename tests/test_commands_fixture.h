@@ -5,6 +5,7 @@
 #include "app/Shared.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
+#include "organiser/FolderCommands.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "platform/Text.h"
@@ -32,11 +33,18 @@ struct Organiser {
     }
 
     // A category made as Create makes it: record, storage folder, label file.
-    int addCategory(const QString& name) const {
-        const int number = AddCat(name);
-        CreateCatFolder(number);
-        fso().CreateTextFile(StorageFolder(number) + QLatin1Char('/') + name + QStringLiteral(".SKV"));
-        return number;
+    int addCategory(const QString& name) const { return createCategory(name); }
+
+    // Changes the tree by one step: "dir PATH" makes a folder, "file PATH" a file, "remove PATH" deletes a
+    // folder with its content; "" changes nothing.
+    void prepare(const QString& step) const {
+        const QString what = step.section(' ', 1);
+        if (step.startsWith("dir"))
+            tree.createDir(what);
+        else if (step.startsWith("file"))
+            tree.createFile(what, "notes");
+        else if (step.startsWith("remove"))
+            QDir(tree.path(what)).removeRecursively();
     }
 
     // What start-up does for the organiser: the colour, then each side's list and its first line.

@@ -37,6 +37,7 @@ private slots:
     void movesSelectedFoldersAndRefreshes_data();
     void movesSelectedFoldersAndRefreshes();
     void defaultAircraftStopsTheWalk();
+    void folderNameEndingInBlankMovesAsIs();
     void refusalCutsLongTitles_data();
     void refusalCutsLongTitles();
     void failureEndsProgram_data();
@@ -128,6 +129,21 @@ void TransferTest::defaultAircraftStopsTheWalk() {
     QVERIFY(!lines(form.PlanesLst[kLeft]).contains("(Classic) Piper Cub"));
     QCOMPARE(lines(form.PlanesLst[kRight]),
              QStringList({"(Classic) Piper Cub", "Boeing 737 Other", "Supermarine Spitfire"}));
+}
+
+// "zlin " and "zlin" are two folders: the line of the first moves the first.
+void TransferTest::folderNameEndingInBlankMovesAsIs() {
+    TwoColumns organiser;
+    organiser.tree.addAircraft("AIRCRAFT/zlin ", {{"Zlin Z-50 Blank", "z"}});
+    organiser.tree.addAircraft("AIRCRAFT/zlin", {{"Zlin Z-50", "z"}});
+    SelectCatLine(kLeft, 0);
+    MainForm& form = mainForm();
+    selectLines(form.PlanesLst[kLeft], {"Zlin Z-50 Blank"});
+    form.TrfBtn_Click(kLeft);
+    QVERIFY(organiser.tree.exists("SKV02/zlin /aircraft.cfg"));
+    QVERIFY(organiser.tree.exists("AIRCRAFT/zlin/aircraft.cfg"));
+    QVERIFY(!organiser.tree.exists("SKV02/zlin"));
+    QCOMPARE(lines(form.PlanesLst[kRight]), QStringList({"Supermarine Spitfire", "Zlin Z-50 Blank"}));
 }
 
 void TransferTest::refusalCutsLongTitles_data() {

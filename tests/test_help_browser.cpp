@@ -282,7 +282,8 @@ void HelpBrowserTest::enterNavigatesToTheTypedText() {
 void HelpBrowserTest::enterNeverLeavesTheCaptionWorking_data() {
     QTest::addColumn<QString>("typed");
 
-    QTest::newRow("a script") << "javascript:document.title='Scripted'";
+    // Scripts that leave the page's title alone: one that changes it would race the caption check.
+    QTest::newRow("a script") << "javascript:void('lower case')";
     QTest::newRow("a script in capitals") << "JAVASCRIPT:void(0)";
     QTest::newRow("an unknown scheme") << "skyvault-nowhere:page";
 }
@@ -296,6 +297,7 @@ void HelpBrowserTest::enterNeverLeavesTheCaptionWorking() {
     QVERIFY(typeAddressAndEnter(browser, typed));
     QVERIFY(browser.timTimer->isActive());
     QVERIFY(waitUntil([&] { return !browser.timTimer->isActive(); }, 5000));
+    QVERIFY(!browser.windowTitle().contains("Working..."));
     QCOMPARE(browser.windowTitle(), browser.LocationName());
     QCOMPARE(browser.brwWebBrowser->url(), fileUrl(browser.StartingAddress));
 }

@@ -63,7 +63,7 @@ private slots:
     void createButtonOffAtHundredLines();
     void damagedCategoryFileEndsProgram_data();
     void damagedCategoryFileEndsProgram();
-    void missingStorageFolderEndsProgram();
+    void missingStorageFolderShowsEmptyList();
     void transferButtonsFollowTheColumns();
     void codeSelectionRunsClickOnce();
     void exitAsksWhileDefaultUnknown_data();
@@ -254,16 +254,28 @@ void OrganiserMainFormTest::damagedCategoryFileEndsProgram() {
     QVERIFY2(child.standardBoxes[0].startsWith("GetCatListErr : "), qPrintable(child.standardBoxes[0]));
 }
 
-void OrganiserMainFormTest::missingStorageFolderEndsProgram() {
+void OrganiserMainFormTest::missingStorageFolderShowsEmptyList() {
     test::TestEnv env;
     test::FsTree tree;
     tree.makeStandard();
     state().FsPath = tree.fsPath();
     writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Gone", false, false));
     fillBothSides();
+    // Choosing it would end the program if its folder were required.
     const test::ChildResult child = test::runInChild([] { SelectCatLine(kRight, 1); });
-    QCOMPARE(child.exitCode, 1);
-    QCOMPARE(child.standardBoxes, QStringList{"GetPlanesListErr : Path not found: " + tree.fsPath() + "SKV02/"});
+    QVERIFY(child.standardBoxes.isEmpty());
+    QVERIFY(child.returned);
+
+    test::ScriptedUi scripted;
+    setUi(&scripted);
+    SelectCatLine(kRight, 1);
+    MainForm& form = mainForm();
+    QCOMPARE(form.PrmLbl[kRight]->text(), QString("Gone\r\n0 aircraft"));
+    QCOMPARE(form.PlanesLst[kRight]->count(), 0);
+    form.CatCmd_Click(2); // Delete, answered Ok
+    setUi(nullptr);
+    QCOMPARE(texts(form.CatLst[kRight]), QStringList{"|> FS Aircraft [FS ACTIVE]"});
+    QCOMPARE(test::readCatFile().mid(34), catRecord("Gone", false, true));
 }
 
 void OrganiserMainFormTest::transferButtonsFollowTheColumns() {

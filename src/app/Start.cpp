@@ -4,12 +4,20 @@
 #include "Settings.h"
 #include "Shared.h"
 #include "Splash.h"
+#include "Ui.h"
 #include "WindowUi.h"
 #include "flightsim/DefPlane.h"
 #include "organiser/CatFile.h"
+#include "organiser/CatSwap.h"
 #include "organiser/Organiser.h"
 #include "platform/Ending.h"
+#include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
+#include "platform/Text.h"
+
+#include <QLockFile>
+
+#include <memory>
 
 namespace skv {
 namespace {
@@ -18,6 +26,25 @@ constexpr int kLastStep = 19;
 
 QString errorLine(const QString& tag, const SkvError& error) {
     return tag + error.text() + QStringLiteral(" (") + QString::number(error.number()) + QLatin1Char(')');
+}
+
+void TellRepairedSwap(const QString& text) {
+    if (!text.isEmpty())
+        ShowMsg(program::title(), CRLF + text, 1, 0);
+}
+
+// One copy at a time: the lock beside SKV.DAT, taken over from a copy that died. False when a running copy
+// holds it; a folder where no lock can be made at all is left to fail where the program writes.
+bool takeProgramLock() {
+    static std::unique_ptr<QLockFile> lock;
+    static QString lockedPath;
+    const QString path = program::folder() + QStringLiteral("/SKV.LCK");
+    if (lock && lockedPath == path && lock->isLocked())
+        return true;
+    lockedPath = path;
+    lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock->tryLock(0) || lock->error() != QLockFile::LockFailedError;
 }
 
 // After a side's selection comes the next side's first step, or the last step after side 1.
@@ -42,6 +69,8 @@ int StartStep(int step, int& side) {
         WriteLog(QStringLiteral("GETINISKV_DONE"));
         return 4;
     case 4:
+        // Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out.
+        TellRepairedSwap(RepairInterruptedSwap());
         return fso().FileExists(CatFilePath()) ? 7 : 5;
     case 5:
         WriteLog(QStringLiteral("GOTOINICAT"));
@@ -145,6 +174,12 @@ void MainErr(const SkvError& error) {
 void Main() {
     static WindowUi windows;
     setUi(&windows);
+    if (!takeProgramLock()) {
+        ShowStandardBox(program::title() + QStringLiteral(" is already running.") + CRLF + CRLF +
+                            QStringLiteral("Only one copy may sort the aircraft at a time."),
+                        StandardButtons::Ok, true);
+        EndProgram(1);
+    }
     try {
         MainSteps();
     } catch (const SkvError& error) {

@@ -1,7 +1,7 @@
 #include "CatDialog.h"
 #include "CatFile.h"
-#include "CatFolders.h"
 #include "CatSwap.h"
+#include "FolderCommands.h"
 #include "MainForm.h"
 #include "Organiser.h"
 #include "app/Shared.h"
@@ -28,60 +28,50 @@ void refillCatLists(MainForm& form, int position) {
 }
 
 // Each command returns whether it went through to the refill of both lists.
-bool createCategory() {
+bool askCreate() {
     const QString answer = AskCatName(true, QString());
     mainForm().repaint();
     if (answer == kCanceled)
         return false;
-    const int number = AddCat(answer);
-    CreateCatFolder(number);
-    fso().CreateTextFile(StorageFolder(number) + QLatin1Char('/') + answer + QStringLiteral(".SKV"));
+    createCategory(answer);
     return true;
 }
 
-bool renameCategory(int number) {
-    CatRec record = catRecord(number);
-    const QString answer = AskCatName(false, rtrim(record.Name));
+bool askRename(int number) {
+    const QString answer = AskCatName(false, rtrim(catRecord(number).Name));
     mainForm().repaint();
     if (answer == kCanceled)
         return false;
-    record.Name = fixedText(answer, kCatNameWidth);
-    WriteCat(number, record);
-    const QString folder = CatFolder(number);
-    // A folder without a label file simply gets its first one.
-    fso().DeleteMatching(folder, QStringLiteral("*.SKV"));
-    fso().CreateTextFile(folder + QLatin1Char('/') + rtrim(record.Name) + QStringLiteral(".SKV"));
+    renameCategory(number, answer);
     return true;
 }
 
-bool deleteCategory(int number) {
-    CatRec record = catRecord(number);
-    const QString name = rtrim(record.Name);
-    if (record.Active) {
+void refuseNotEmpty(const QString& name) {
+    state().MsgText = QStringLiteral("The category ") + name + QStringLiteral(" is not empty...") + CRLF + CRLF +
+                      QStringLiteral("This category can NOT be deleted !") + CRLF + CRLF +
+                      QStringLiteral("Please transfer all the planes in another category before deleting.");
+    ShowMsg(carefull(), state().MsgText, 2, 0);
+}
+
+bool askDelete(int number) {
+    const QString name = rtrim(catRecord(number).Name);
+    const Obstacle obstacle = deleteObstacle(number).obstacle;
+    if (obstacle == Obstacle::FsActive) {
         state().MsgText = CRLF + QStringLiteral("\"") + name + QStringLiteral("\" is the FS active category.") + CRLF +
                           CRLF + QStringLiteral("This category can NOT be deleted !");
         ShowMsg(program::title() + QStringLiteral(" - Carefull"), state().MsgText, 3, 0);
         return false;
     }
-    const QString folder = StorageFolder(number);
-    // A category whose storage folder is gone has nothing left to remove.
-    const bool present = fso().FolderExists(folder);
-    if (present && !IsFolderEmpty(folder)) {
-        state().MsgText = QStringLiteral("The category ") + name + QStringLiteral(" is not empty...") + CRLF + CRLF +
-                          QStringLiteral("This category can NOT be deleted !") + CRLF + CRLF +
-                          QStringLiteral("Please transfer all the planes in another category before deleting.");
-        ShowMsg(carefull(), state().MsgText, 2, 0);
+    if (obstacle == Obstacle::NotEmpty) {
+        refuseNotEmpty(name);
         return false;
     }
     state().MsgText = CRLF + CRLF + QStringLiteral("OK for deleting ") + name + QStringLiteral(" ?");
     const int answer = ShowMsg(carefull(), state().MsgText, 0, 1);
     mainForm().repaint();
-    if (answer == 1) {
-        record.Deleted = true;
-        WriteCat(number, record);
-        if (present)
-            RemoveFolder(folder);
-    }
+    // Aircraft moved in while the question was open keep the category.
+    if (answer == 1 && deleteCategory(number).obstacle == Obstacle::NotEmpty)
+        refuseNotEmpty(name);
     return true;
 }
 
@@ -90,16 +80,16 @@ bool setFsActive(int number) {
     if (record.Active)
         return false;
     const QString name = rtrim(record.Name);
-    const QString obstacle = FsActiveObstacle(number);
-    if (!obstacle.isEmpty()) {
-        state().MsgText = CRLF + name + QStringLiteral(" can't be set as FS active:") + CRLF + CRLF + obstacle;
+    const Check check = FsActiveObstacle(number);
+    if (!check.clear()) {
+        state().MsgText = CRLF + name + QStringLiteral(" can't be set as FS active:") + CRLF + CRLF + check.text;
         ShowMsg(carefull(), state().MsgText, 2, 0);
         return false;
     }
-    const QString failure = SwapFsActive(number);
-    if (!failure.isEmpty()) {
-        state().MsgText = CRLF + name + QStringLiteral(" couldn't be set as FS active:") + CRLF + failure + CRLF +
-                          CRLF + QStringLiteral("Every folder was put back in its place.");
+    const SwapFailure failure = SwapFsActive(number);
+    if (!failure.reason.isEmpty()) {
+        state().MsgText = CRLF + name + QStringLiteral(" couldn't be set as FS active:") + CRLF + failure.reason +
+                          CRLF + CRLF + SwapFailureText(failure);
         ShowMsg(carefull(), state().MsgText, 3, 0);
         return false;
     }
@@ -114,15 +104,15 @@ void MainForm::CatCmd_Click(int index) {
     const int number = list->selectedData();
     switch (index) {
     case 0:
-        if (createCategory())
+        if (askCreate())
             refillCatLists(*this, 0);
         break;
     case 1:
-        if (renameCategory(number))
+        if (askRename(number))
             refillCatLists(*this, position);
         break;
     case 2:
-        if (deleteCategory(number))
+        if (askDelete(number))
             refillCatLists(*this, 0);
         break;
     case 3:

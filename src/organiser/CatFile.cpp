@@ -68,11 +68,15 @@ void IniCat() {
     }
 }
 
+void writeCatRecord(int number, const CatRec& record) {
+    if (number < 1)
+        throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Bad record number"));
+    fso().WriteBytesAt(CatFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
+}
+
 void WriteCat(int number, const CatRec& record) {
     try {
-        if (number < 1)
-            throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-        fso().WriteBytesAt(CatFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
+        writeCatRecord(number, record);
     } catch (const SkvError& error) {
         ReportAndEnd(QStringLiteral("WriteCatErr : ") + error.text());
     }

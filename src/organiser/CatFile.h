@@ -25,6 +25,8 @@ QVector<CatRec> ReadCatFile();
 // Writes the first category, "FS Aircraft", FS active, and its label file in AIRCRAFT.
 void IniCat();
 void WriteCat(int number, const CatRec& record);
+// The record write of WriteCat without its error handler: failures pass to the caller.
+void writeCatRecord(int number, const CatRec& record);
 // Adds a category in the lowest deleted record, else in a new one at the end; returns its number.
 int AddCat(const QString& name);
 

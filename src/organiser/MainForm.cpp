@@ -345,7 +345,8 @@ void GetPlanesList(const QString& folder, int side) {
         SortedList* list = mainForm().PlanesLst[side];
         list->clearLines();
         QVector<PlaneRec>& rows = state().PlanesTable[side];
-        rows = ReadCatPlanes(folder);
+        // A category whose folder has gone shows no aircraft, so that it can still be chosen and deleted.
+        rows = fso().FolderExists(folder) ? ReadCatPlanes(folder) : QVector<PlaneRec>();
         for (int row = 0; row < rows.size(); ++row)
             list->addLine(PlaneLine(rows[row]), row);
         if (list->count() > 0)

@@ -1,4 +1,4 @@
-#include "CatFolders.h"
+#include "FolderCommands.h"
 #include "MainForm.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -19,6 +19,16 @@ const PlaneRec& planeRow(int side, int row) {
     return rows[row];
 }
 
+// The rows of the side's selected lines, in list order.
+QVector<PlaneRec> selectedRows(int side) {
+    SortedList* list = mainForm().PlanesLst[side];
+    QVector<PlaneRec> rows;
+    for (int line = 0; line < list->count(); ++line)
+        if (list->item(line)->isSelected())
+            rows.append(planeRow(side, list->lineData(line)));
+    return rows;
+}
+
 void refuseDefault(const PlaneRec& row) {
     const QString title = rtrim(row.Title);
     const QString shown = title.size() > kShownTitle ? title.left(kShownTitle) + QStringLiteral("...") : title;
@@ -33,22 +43,12 @@ void refuseDefault(const PlaneRec& row) {
 void MainForm::TrfBtn_Click(int side) {
     try {
         const int destinationSide = side == kLeft ? kRight : kLeft;
-        SortedList* list = PlanesLst[side];
-        const int lines = list->count();
-        for (int line = 0; line < lines; ++line) {
-            if (!list->item(line)->isSelected())
-                continue;
-            const PlaneRec& row = planeRow(side, list->lineData(line));
-            if (row.IsDefault) {
-                refuseDefault(row);
-                repaint();
-                return;
-            }
-            const QString source = rtrim(row.Path);
-            const QString target =
-                CatFolder(CatLst[destinationSide]->selectedData()) + QLatin1Char('/') + lastName(source);
-            if (!fso().FolderExists(target))
-                fso().MoveFolder(source, target);
+        const QVector<PlaneRec> rows = selectedRows(side);
+        const int refused = transferPlanes(rows, CatLst[destinationSide]->selectedData());
+        if (refused >= 0) {
+            refuseDefault(rows[refused]);
+            repaint();
+            return;
         }
         CatLst_Click(kLeft);
         CatLst_Click(kRight);

@@ -1,22 +1,15 @@
+#include "FolderCommands.h"
 #include "MainForm.h"
 #include "TrashFrm.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
-#include "flightsim/Readers.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
 namespace skv {
 namespace {
 
-constexpr int kTitleWidth = 50;
 constexpr int kShortTitle = 8;
-// Room for five aircraft per trashed folder to begin with; the table grows past that when needed.
-constexpr int kRowsPerFolder = 5;
-
-QString trashFolder() {
-    return state().FsPath + QStringLiteral("SKVTRASH");
-}
 
 void refuseDefaultPlane(const QString& title) {
     const QString shortTitle = title.size() <= kShortTitle ? title : title.left(kShortTitle) + QStringLiteral("...");
@@ -69,9 +62,8 @@ bool offerSelectedPlanes(MainForm& form) {
 // (the dialog is then not loaded).
 bool offerTrashedPlanes() {
     SharedState& s = state();
-    const QString trash = trashFolder();
-    const QList<FsEntry> folders = fso().FolderExists(trash) ? fso().SubFolders(trash) : QList<FsEntry>();
-    if (folders.isEmpty()) {
+    TrashListing listing = readTrash();
+    if (listing.folders == 0) {
         s.MsgText = CRLF + QStringLiteral("The aircraft trash is empty !") + CRLF + CRLF +
                     QStringLiteral("Restoring operation aborted...");
         ShowMsg(program::title(), s.MsgText, 3, 0);
@@ -80,24 +72,11 @@ bool offerTrashedPlanes() {
 
     s.TrashDeleting = false;
     TrashFrm& dialog = trashFrm();
-    s.TrashTable = QVector<PlaneRec>(kRowsPerFolder * folders.size() + 1);
-    int k = 0;
-    QStringList titles;
-    QStringList sims;
-    for (const FsEntry& folder : folders) {
-        GetPlaneName(folder.Path, titles, sims);
-        const int count = int(titles.size()) - 1;
-        for (int i = 0; i < count; ++i) {
-            if (k >= s.TrashTable.size())
-                s.TrashTable.resize(k + 1);
-            PlaneRec& row = s.TrashTable[k];
-            row = PlaneRec{};
-            row.Path = folder.Path;
-            row.Title = fixedText(titles[i], kTitleWidth);
-            s.MsgText = rtrim(row.Title) + (count > 1 ? QStringLiteral(" (L)") : QString());
-            dialog.TrashLst->addLine(s.MsgText, k);
-            ++k;
-        }
+    s.TrashTable = std::move(listing.table);
+    for (int k = 0; k < listing.rows; ++k) {
+        const PlaneRec& row = s.TrashTable[k];
+        s.MsgText = rtrim(row.Title) + (row.Linked ? QStringLiteral(" (L)") : QString());
+        dialog.TrashLst->addLine(s.MsgText, k);
     }
     return true;
 }

@@ -1,6 +1,6 @@
 #include "TrashFrm.h"
 
-#include "CatFolders.h"
+#include "FolderCommands.h"
 #include "MainForm.h"
 #include "app/Controls.h"
 #include "app/Look.h"
@@ -35,13 +35,6 @@ QPushButton* addButton(QWidget* parent, const QString& caption) {
     // Enter presses the button that has the focus; there is no default button.
     button->setAutoDefault(false);
     return button;
-}
-
-// A ticked folder goes into the destination (ending in '/') under its own name, unless a folder of
-// that name is there already: then it stays where it is.
-void moveInto(const QString& folder, const QString& destination) {
-    if (!fso().FolderExists(destination + lastName(folder)))
-        RelocateFolder(folder, destination);
 }
 
 void drawBin(QPainter& p, const QRectF& body) {
@@ -190,21 +183,15 @@ void TrashFrm::CancelButton_Click() {
 
 void TrashFrm::OKButton_Click() {
     SharedState& s = state();
-    if (s.TrashDeleting) {
-        const QString trash = s.FsPath + QStringLiteral("SKVTRASH");
-        if (!fso().FolderExists(trash))
-            fso().CreateFolder(trash);
-        const QString destination = trash + QLatin1Char('/');
-        for (int line = 0; line < TrashLst->count(); ++line)
-            if (isTicked(line))
-                moveInto(rtrim(s.PlanesTable[s.PlaneSide].at(TrashLst->lineData(line)).Path), destination);
-    } else {
-        const int category = mainForm().CatLst[s.CatSide]->selectedData();
-        const QString destination = CatFolder(category) + QLatin1Char('/');
-        for (int line = 0; line < TrashLst->count(); ++line)
-            if (isTicked(line))
-                moveInto(rtrim(s.TrashTable.at(TrashLst->lineData(line)).Path), destination);
-    }
+    const QVector<PlaneRec>& rows = s.TrashDeleting ? s.PlanesTable[s.PlaneSide] : s.TrashTable;
+    QStringList folders;
+    for (int line = 0; line < TrashLst->count(); ++line)
+        if (isTicked(line))
+            folders.append(rows.at(TrashLst->lineData(line)).Path);
+    if (s.TrashDeleting)
+        sendToTrash(folders);
+    else
+        restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
     Tag = QStringLiteral("DONE");
     hide();
 }

@@ -3,6 +3,7 @@ list(APPEND SKV_CORE_SOURCES
     organiser/CatFolders.cpp organiser/CatFolders.h
     organiser/Planes.cpp organiser/Planes.h
     organiser/CatSwap.cpp organiser/CatSwap.h
+    organiser/FolderCommands.cpp organiser/FolderCommands.h
     organiser/Restore.cpp organiser/Restore.h
 )
 list(APPEND SKV_GUI_SOURCES

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "SkvError.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -45,6 +47,8 @@ QString get(const QString& key) {
 }
 
 void set(const QString& key, const QString& value) {
+    if (!QDir().mkpath(folder()))
+        throw SkvError(err::PathNotFound, QStringLiteral("Path not found: ") + QDir::toNativeSeparators(folder()));
     QSettings store = open();
     store.beginGroup(QStringLiteral("Settings"));
     for (QString stored = storedKey(store, key); !stored.isEmpty(); stored = storedKey(store, key))
@@ -52,6 +56,9 @@ void set(const QString& key, const QString& value) {
     store.setValue(key, value);
     store.endGroup();
     store.sync();
+    if (store.status() != QSettings::NoError)
+        throw SkvError(err::PermissionDenied,
+                       QStringLiteral("Permission denied: ") + QDir::toNativeSeparators(store.fileName()));
 }
 
 } // namespace skv::settings

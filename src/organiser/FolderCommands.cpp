@@ -1,0 +1,123 @@
+#include "FolderCommands.h"
+
+#include "CatFile.h"
+#include "CatFolders.h"
+#include "Restore.h"
+#include "flightsim/Readers.h"
+#include "platform/Text.h"
+
+namespace skv {
+namespace {
+
+constexpr int kTitleWidth = 50;
+// Room for five aircraft per trashed folder to begin with; the table grows past that when needed.
+constexpr int kRowsPerFolder = 5;
+
+QString labelFile(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name + QStringLiteral(".SKV");
+}
+
+void moveEachInto(const QStringList& folders, const QString& destination) {
+    for (const QString& folder : folders)
+        moveIntoUnlessThere(folder, destination);
+}
+
+} // namespace
+
+bool moveIntoUnlessThere(const QString& folder, const QString& destination) {
+    if (fso().FolderExists(destination + QLatin1Char('/') + lastName(folder)))
+        return false;
+    RelocateFolder(folder, destination + QLatin1Char('/'));
+    return true;
+}
+
+int createCategory(const QString& name) {
+    const int number = AddCat(name);
+    CreateCatFolder(number);
+    fso().CreateTextFile(labelFile(StorageFolder(number), name));
+    return number;
+}
+
+void renameCategory(int number, const QString& name) {
+    CatRec record = catRecord(number);
+    record.Name = fixedText(name, kCatNameWidth);
+    WriteCat(number, record);
+    const QString folder = CatFolder(number);
+    // A folder without a label file simply gets its first one.
+    fso().DeleteMatching(folder, QStringLiteral("*.SKV"));
+    fso().CreateTextFile(labelFile(folder, rtrim(record.Name)));
+}
+
+Check deleteObstacle(int number) {
+    if (catRecord(number).Active)
+        return {Obstacle::FsActive, QString()};
+    const QString folder = StorageFolder(number);
+    // A category whose storage folder is gone has nothing left to remove.
+    if (fso().FolderExists(folder) && !IsFolderEmpty(folder))
+        return {Obstacle::NotEmpty, QString()};
+    return {};
+}
+
+Check deleteCategory(int number) {
+    CatRec record = catRecord(number);
+    const QString folder = StorageFolder(number);
+    const bool present = fso().FolderExists(folder);
+    // Aircraft may have been moved in while the user was asked.
+    if (present && !IsFolderEmpty(folder))
+        return {Obstacle::NotEmpty, QString()};
+    record.Deleted = true;
+    WriteCat(number, record);
+    if (present)
+        RemoveFolder(folder);
+    return {};
+}
+
+int transferPlanes(const QVector<PlaneRec>& rows, int category) {
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].IsDefault)
+            return i;
+        moveIntoUnlessThere(rows[i].Path, CatFolder(category));
+    }
+    return -1;
+}
+
+void sendToTrash(const QStringList& folders) {
+    const QString trash = TrashFolder();
+    if (!fso().FolderExists(trash))
+        fso().CreateFolder(trash);
+    moveEachInto(folders, trash);
+}
+
+void restoreFromTrash(const QStringList& folders, int category) {
+    moveEachInto(folders, CatFolder(category));
+}
+
+TrashListing readTrash() {
+    const QString trash = TrashFolder();
+    const QList<FsEntry> folders = fso().FolderExists(trash) ? fso().SubFolders(trash) : QList<FsEntry>();
+    TrashListing listing;
+    listing.folders = int(folders.size());
+    if (folders.isEmpty())
+        return listing;
+    listing.table = QVector<PlaneRec>(kRowsPerFolder * folders.size() + 1);
+    int& k = listing.rows;
+    QStringList titles;
+    QStringList sims;
+    for (const FsEntry& folder : folders) {
+        GetPlaneName(folder.Path, titles, sims);
+        const int count = int(titles.size()) - 1;
+        for (int i = 0; i < count; ++i) {
+            if (k >= listing.table.size())
+                listing.table.resize(k + 1);
+            PlaneRec& row = listing.table[k];
+            row = PlaneRec{};
+            row.Path = folder.Path;
+            row.Title = fixedText(titles[i], kTitleWidth);
+            row.Linked = count > 1;
+            ++k;
+        }
+    }
+    return listing;
+}
+
+} // namespace skv
