@@ -11,6 +11,7 @@
 #include "help/Help.h"
 #include "help/HelpBrowser.h"
 #include "organiser/CatDialog.h"
+#include "organiser/CatSwap.h"
 #include "organiser/MainForm.h"
 #include "organiser/OptFrm.h"
 #include "organiser/Organiser.h"
@@ -222,6 +223,15 @@ void LabelFitTest::textsFitTheirLabels_data() {
          {title(" - Delete the aircraft trash"),
           CRLF + CRLF + "The aircraft trash has already been deleted !" + CRLF + CRLF + "Operation aborted."}},
     };
+    SwapFailure undoFailed;
+    undoFailed.reason = QStringLiteral("Permission denied");
+    for (const char* folder : {"SKV12/Boeing_747-400_Cathay_Pacific_", "AIRCRAFT/FSFSCONV"})
+        undoFailed.movedAway.append(kLongFolder + QString::fromLatin1(folder) + QStringLiteral(" is now ") +
+                                    kLongFolder + QStringLiteral("tmp1/") +
+                                    QString::fromLatin1(folder).section('/', 1));
+    messages.append({"message: the swap's undo left folders elsewhere",
+                     {title(" - Carefull !"), CRLF + kName30 + " couldn't be set as FS active:" + CRLF +
+                                                  undoFailed.reason + CRLF + CRLF + SwapFailureText(undoFailed)}});
     EngineStart asRoot;
     asRoot.root = true;
     messages.append({"message: help cannot open",

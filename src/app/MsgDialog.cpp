@@ -47,7 +47,7 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
     static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
     dialog->lblPrompt->setText(QString(prompt).replace(loneCr, QStringLiteral("\n")));
     fitText(dialog->lblTitle, sansFont(8.25, true));
-    fitText(dialog->lblPrompt, sansFont(8.25, true));
+    dialog->fitPrompt();
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
     dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
     dialog->SetButtons(buttons);
@@ -98,6 +98,26 @@ MsgDialog::MsgDialog()
     Timer1->setInterval(400);
     connect(Timer1, &QTimer::timeout, this, &MsgDialog::Timer1_Timer);
 
+    centreOnScreen(this);
+}
+
+// The prompt takes the first face in which it fits its place; a prompt that fits in none (several long
+// paths) makes the box taller instead, in the narrow face at the design size.
+void MsgDialog::fitPrompt() {
+    const QFont design = sansFont(8.25, true);
+    fitText(lblPrompt, design);
+    if (textFits(lblPrompt, lblPrompt->font()))
+        return;
+    const QFont narrow = narrowerFaces(design).at(1);
+    lblPrompt->setFont(narrow);
+    const int extra = textSize(lblPrompt, narrow, lblPrompt->width()).height() - lblPrompt->height();
+    if (extra <= 0)
+        return;
+    lblPrompt->resize(lblPrompt->width(), lblPrompt->height() + extra);
+    for (QPushButton* button : DlgBtn)
+        button->move(button->x(), button->y() + extra);
+    setFixedSize(width(), height() + extra);
+    background_ = artwork::dialogBackground(size());
     centreOnScreen(this);
 }
 

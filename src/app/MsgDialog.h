@@ -39,6 +39,7 @@ private:
     MsgDialog();
     void Form_Load();
     void SetButtons(int buttons);
+    void fitPrompt();
     static void setAnswer(QPushButton* button, const QString& caption, int answer);
     void DlgBtn_Click(int index);
     void Timer1_Timer();
