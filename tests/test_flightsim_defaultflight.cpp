@@ -10,19 +10,38 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QThread>
 
 using namespace skv;
 
 namespace {
 
-// Keeps every path the search shows on the splash.
+// Keeps every path the search shows on the splash, how many log lines stood in the log at that moment,
+// and the order of texts ("text") and repaints ("refresh") of the progress label.
 class RecordingUi : public test::ScriptedUi {
 public:
+    explicit RecordingUi(const test::TestEnv& env, int delayMs = 0) : env_(env), delayMs_(delayMs) {}
+
     QStringList shownFolders;
+    QList<int> logLinesWhenShown;
+    QStringList events;
+
     void setSplashDisclaimer(const QString& text) override {
         ScriptedUi::setSplashDisclaimer(text);
         shownFolders.append(text.mid(CRLF.size()));
+        logLinesWhenShown.append(int(env_.logTags().size()));
+        events.append("text");
+        if (delayMs_ > 0)
+            QThread::msleep(delayMs_);
     }
+    void refreshSplashDisclaimer() override {
+        ScriptedUi::refreshSplashDisclaimer();
+        events.append("refresh");
+    }
+
+private:
+    const test::TestEnv& env_;
+    int delayMs_;
 };
 
 const QByteArray kOldCfg = "[MAIN]\r\nA=1\r\n\r\n[PREFS]\r\nSITUATION=OLD\\FLIGHT\r\nX=1\r\n\r\n[DISPLAY]\r\nM=1\r\n";
@@ -43,6 +62,8 @@ private slots:
     void searchOrder();
     void searchOfAMissingFolderFindsNothing();
     void searchVisitsALoopOfLinksOnce();
+    void searchRepaintsAtTheDisplaysPace_data();
+    void searchRepaintsAtTheDisplaysPace();
     void rewrite_data();
     void rewrite();
     void rewriteKeepsACompleteSettingsFile_data();
@@ -78,7 +99,7 @@ void DefaultFlightTest::searchOrder() {
     test::FsTree tree;
     for (const QString& file : files)
         tree.createFile(file, "x");
-    RecordingUi recording;
+    RecordingUi recording(env);
     setUi(&recording);
     state().FsPath = tree.fsPath();
     if (failListing > 0)
@@ -100,6 +121,11 @@ void DefaultFlightTest::searchOrder() {
     if (found)
         log.append("SearchDefFly_FOUND=" + flight);
     QCOMPARE(env.logTags(), log);
+    // Each folder's line is in the log before the folder is shown, and the next folder's is not yet.
+    QList<int> linesWhenShown;
+    for (int i = 1; i <= visited.size(); ++i)
+        linesWhenShown.append(i);
+    QCOMPARE(recording.logLinesWhenShown, linesWhenShown);
     QCOMPARE(recording.description, CRLF + CRLF + "Looking up for the default fly..." + CRLF + CRLF + "Please wait...");
     QVERIFY(recording.messages.isEmpty());
 }
@@ -129,6 +155,41 @@ void DefaultFlightTest::searchVisitsALoopOfLinksOnce() {
     QVERIFY(found);
     // FS2000, A, A/inner, A/inner/back (already searched as FS2000), B.
     QCOMPARE(env.logTags().count("SearchDefFly_START"), 5);
+}
+
+void DefaultFlightTest::searchRepaintsAtTheDisplaysPace_data() {
+    QTest::addColumn<int>("subFolders"); // in each of four folders below the FS2000 folder
+    QTest::addColumn<int>("delayMs");    // what showing one folder's text takes
+    QTest::addColumn<bool>("everyFolder");
+    QTest::newRow("a quick walk repaints far less often than it shows") << 40 << 0 << false;
+    QTest::newRow("folders slower than a frame are each repainted") << 1 << 20 << true;
+}
+
+// Every folder's text is set; the repaints are coalesced to one a frame, and the last text is repainted.
+void DefaultFlightTest::searchRepaintsAtTheDisplaysPace() {
+    QFETCH(int, subFolders);
+    QFETCH(int, delayMs);
+    QFETCH(bool, everyFolder);
+    test::TestEnv env;
+    test::FsTree tree;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < subFolders; ++j)
+            tree.createDir(QString("F%1/S%2").arg(i).arg(j, 2, 10, QLatin1Char('0')));
+    const int folders = 1 + 4 + 4 * subFolders;
+    RecordingUi recording(env, delayMs);
+    setUi(&recording);
+
+    bool found = false;
+    QCOMPARE(SearchDefFly(tree.fsPath(), found), QString());
+
+    QCOMPARE(recording.shownFolders.size(), folders);
+    QCOMPARE(recording.shownFolders.last(), tree.path("F3/S" + QString("%1").arg(subFolders - 1, 2, 10, QChar('0'))));
+    QCOMPARE(recording.events.last(), QString("refresh"));
+    const qsizetype refreshes = recording.events.count("refresh");
+    if (everyFolder)
+        QCOMPARE(refreshes, folders);
+    else
+        QVERIFY2(refreshes < folders / 4, qPrintable(QString::number(refreshes)));
 }
 
 void DefaultFlightTest::rewrite_data() {

@@ -1,5 +1,6 @@
 #include "app/Shared.h"
 #include "flightsim/DefPlane.h"
+#include "platform/DiskName.h"
 #include "platform/Fso.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
@@ -11,6 +12,9 @@
 
 #include <QDir>
 #include <QTest>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 using namespace skv;
 
@@ -52,6 +56,7 @@ private slots:
     void failuresReportSixLinesAndEnd_data();
     void failuresReportSixLinesAndEnd();
     void laterFailedRunKeepsEarlierAircraft();
+    void defaultAircraftInAFolderNamedByOtherBytes();
 };
 
 void DefPlaneTest::namedFlight_data() {
@@ -93,6 +98,14 @@ void DefPlaneTest::namedFlight_data() {
         << QByteArray("[PREFS]\nSITUATION=FLIGHTS\\OTHER\\FS2000\n") << flt
         << QByteArray("[Main]\nTitle=x\n[Sim.0]\nAIRCRAFT=Piper Cub") << Folders{{"Cub", "[fltsim.0]\ntitle=Piper Cub"}}
         << "Cub" << found + QStringList{"GetDefPlane_DefPlanePath=%FS%AIRCRAFT/Cub"} << flt;
+    QTest::newRow("blanks and tabs around '='")
+        << kCfg << flt << kFlight
+        << Folders{{"Alpha", "[FLTSIM.0]\r\ntitle = Boeing\r\n"}, {"Cub", "[fltsim.0]\r\ntitle\t\t= Piper Cub\r\n"}}
+        << "Cub" << found + QStringList{"GetDefPlane_DefPlanePath=%FS%AIRCRAFT/Cub"} << flt;
+    QTest::newRow("a spaced title in the first section, the written one in the second")
+        << kCfg << flt << kFlight
+        << Folders{{"Cub", "[FLTSIM.0]\r\ntitle = Piper Cub\r\n\r\n[FLTSIM.1]\r\ntitle=Cub Float\r\n"}} << "Cub"
+        << found + QStringList{"GetDefPlane_DefPlanePath=%FS%AIRCRAFT/Cub"} << flt;
     QTest::newRow("flight file missing")
         << kCfg << "FLIGHTS/OTHER/OTHER.FLT" << kFlight << Folders{{"Cub", section(0, "Piper Cub")}} << ""
         << lost + QStringList{"GetDefPlane_DEFSITUATION=%FS%FLIGHTS/OTHER/FS2000.FLT-UNKNOWN"} << flt;
@@ -269,6 +282,9 @@ void DefPlaneTest::failuresReportSixLinesAndEnd_data() {
     QTest::newRow("aircraft.cfg unreadable") << "read"
                                              << "Cessna Skylane 182S"
                                              << "Cessna Skylane 182S";
+    QTest::newRow("aircraft.cfg is a pipe") << "pipe"
+                                            << "Cessna Skylane 182S"
+                                            << "Cessna Skylane 182S";
 }
 
 void DefPlaneTest::failuresReportSixLinesAndEnd() {
@@ -284,6 +300,9 @@ void DefPlaneTest::failuresReportSixLinesAndEnd() {
         QVERIFY(QFile::remove(tree.path("fs2000.cfg")));
     else if (fault == "no aircraft folder")
         QVERIFY(QDir(tree.path("AIRCRAFT")).removeRecursively());
+    else if (fault == "pipe")
+        QVERIFY(QFile::remove(tree.path("AIRCRAFT/b737/aircraft.cfg")) &&
+                ::mkfifo(QFile::encodeName(tree.path("AIRCRAFT/b737/aircraft.cfg")).constData(), 0644) == 0);
     test::ScriptedUi scripted;
     setUi(&scripted);
     state().FsPath = tree.fsPath();
@@ -336,6 +355,27 @@ void DefPlaneTest::laterFailedRunKeepsEarlierAircraft() {
     QVERIFY(state().DefPlaneUnknown);
     QCOMPARE(settings::get("DefPl"), QString("None"));
     QCOMPARE(scripted.messages.size(), 1);
+}
+
+// An old archive unpacked on Linux leaves "C\xe9ssna182": the walk finds it, DefPlanePath names its
+// bytes, and the log shows it readably.
+void DefPlaneTest::defaultAircraftInAFolderNamedByOtherBytes() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    const QByteArray name("C\xe9ssna182");
+    QVERIFY(::rename(QFile::encodeName(tree.path("AIRCRAFT/c182")).constData(),
+                     (QFile::encodeName(tree.path("AIRCRAFT/")) + name).constData()) == 0);
+    test::ScriptedUi scripted;
+    setUi(&scripted);
+    state().FsPath = tree.fsPath();
+
+    GetDefPlane();
+
+    QCOMPARE(toDiskName(state().DefPlanePath), QFile::encodeName(tree.path("AIRCRAFT/")) + name);
+    QVERIFY(scripted.messages.isEmpty());
+    QCOMPARE(env.logTags().constLast(),
+             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/C\uFFFDssna182"));
 }
 
 QTEST_GUILESS_MAIN(DefPlaneTest)

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace skv;
 
 class ReadersTest : public QObject {
@@ -15,6 +17,7 @@ private slots:
     void planeNames_data();
     void planeNames();
     void unreadableAircraftCfgEndsTheProgram();
+    void pipeNamedAircraftCfgEndsTheProgram();
     void flyTitle_data();
     void flyTitle();
     void flyTitleFailuresEndTheProgram_data();
@@ -62,6 +65,19 @@ void ReadersTest::planeNames_data() {
     QTest::newRow("text before the first header is ignored")
         << name << QByteArray("title=Stray\r\nsim=z\r\n") << QStringList{} << QStringList{};
     QTest::newRow("no aircraft.cfg") << QString() << QByteArray() << QStringList{} << QStringList{};
+    QTest::newRow("blanks before and after '='")
+        << name << QByteArray("[fltsim.0]\r\ntitle = Jodel DR-1050\r\nsim = jodel \r\n") << QStringList{"Jodel DR-1050"}
+        << QStringList{"jodel "};
+    QTest::newRow("tabs before '='") << name << QByteArray("[FLTSIM.0]\r\n  TITLE\t\t=\tTabbed\r\nSim\t=x\r\n")
+                                     << QStringList{"Tabbed"} << QStringList{"x"};
+    QTest::newRow("the key as written comes first")
+        << name << QByteArray("[FLTSIM.0]\r\ntitle = Spaced\r\nsim = s\r\ntitle=Written\r\nsim=w\r\n")
+        << QStringList{"Written"} << QStringList{"w"};
+    QTest::newRow("a longer key with blanks is no title")
+        << name << QByteArray("[FLTSIM.0]\r\nsubtitle = X\r\nsim=x\r\n") << QStringList{} << QStringList{};
+    QTest::newRow("spaced title of one section, not the next one's")
+        << name << QByteArray("[FLTSIM.0]\r\nsim=a\r\n[FLTSIM.1]\r\ntitle = B\r\nsim=b\r\n") << QStringList{"B"}
+        << QStringList{"b"};
 }
 
 void ReadersTest::planeNames() {
@@ -96,6 +112,22 @@ void ReadersTest::unreadableAircraftCfgEndsTheProgram() {
     QCOMPARE(result.standardBoxes.size(), 1);
     QVERIFY(result.standardBoxes[0].startsWith("GetPlaneNameErr : "));
     QVERIFY(result.standardBoxes[0].size() > QString("GetPlaneNameErr : ").size());
+}
+
+// A pipe never gives an end of file: reading it would hang the lists.
+void ReadersTest::pipeNamedAircraftCfgEndsTheProgram() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.createDir("AIRCRAFT/plane");
+    QVERIFY(::mkfifo(QFile::encodeName(tree.path("AIRCRAFT/plane/aircraft.cfg")).constData(), 0644) == 0);
+    const auto result = test::runInChild([&] {
+        QStringList titles, sims;
+        GetPlaneName(tree.path("AIRCRAFT/plane"), titles, sims);
+    });
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardBoxes.size(), 1);
+    QVERIFY2(result.standardBoxes[0].startsWith("GetPlaneNameErr : Not a regular file"),
+             qPrintable(result.standardBoxes[0]));
 }
 
 void ReadersTest::flyTitle_data() {

@@ -6,6 +6,7 @@
 #include "app/Log.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "platform/DiskName.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
@@ -19,8 +20,9 @@ namespace {
 const QString kDefPl = QStringLiteral("DefPl");
 const QString kNone = QStringLiteral("None");
 
+// A path as the user reads it, in the log and on the splash.
 QString native(const QString& path) {
-    return QDir::toNativeSeparators(path);
+    return shownName(QDir::toNativeSeparators(path));
 }
 
 // fs2000.cfg's "SITUATION=", with letter case; empty when the file names no flight.
@@ -36,7 +38,8 @@ QString programPath(QString fsRelative) {
 }
 
 // Pairs each "[FLTSIM." header with the first "TITLE=" after its own line, and stops at the first
-// title equal to the name. `work` holds each title compared.
+// title equal to the name. A section that writes its title only as "title = ..." is paired with that
+// line. `work` holds each title compared.
 bool holdsTitle(const QString& cfg, const QString& name, QString& work) {
     const QString header = QStringLiteral("[FLTSIM.");
     const QString key = QStringLiteral("TITLE=");
@@ -45,7 +48,19 @@ bool holdsTitle(const QString& cfg, const QString& name, QString& work) {
         const qsizetype at = cfg.indexOf(header, from, Qt::CaseInsensitive);
         if (at < 0)
             return false;
-        const qsizetype title = cfg.indexOf(key, lineEnd(cfg, at) - 1, Qt::CaseInsensitive);
+        const qsizetype lineStart = lineEnd(cfg, at) - 1;
+        const qsizetype title = cfg.indexOf(key, lineStart, Qt::CaseInsensitive);
+        const qsizetype next = cfg.indexOf(header, at + 1, Qt::CaseInsensitive);
+        const qsizetype sectionEnd = next < 0 ? cfg.size() : next;
+        if (title < 0 || title >= sectionEnd) {
+            work = spacedKeyValue(cfg, QStringLiteral("TITLE"), lineStart, sectionEnd);
+            if (!work.isEmpty()) {
+                if (work == name)
+                    return true;
+                from = sectionEnd;
+                continue;
+            }
+        }
         if (title < 0) {
             work.clear();
             return false;
@@ -62,10 +77,10 @@ QString findAircraftFolder(const QString& name, QString& work) {
     const QString aircraft = state().FsPath + QStringLiteral("AIRCRAFT");
     const QString converter = aircraft + QStringLiteral("/FSFSCONV");
     for (const FsEntry& folder : fso().SubFolders(aircraft)) {
-        const QString cfg = folder.Path + QStringLiteral("/aircraft.cfg");
-        if (folder.Path.compare(converter, Qt::CaseInsensitive) == 0 || !fso().FileExists(cfg))
+        if (folder.Path.compare(converter, Qt::CaseInsensitive) == 0)
             continue;
-        if (holdsTitle(fso().ReadAll(cfg), name, work))
+        const QString cfg = fso().ExistingFile(folder.Path + QStringLiteral("/aircraft.cfg"));
+        if (!cfg.isEmpty() && holdsTitle(fso().ReadAll(cfg), name, work))
             return folder.Path;
     }
     return QString();

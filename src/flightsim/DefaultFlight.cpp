@@ -9,11 +9,13 @@
 #include "platform/Text.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 
 #include <exception>
+#include <sys/stat.h>
 
 namespace skv {
 namespace {
@@ -36,51 +38,90 @@ QString withoutFinalSlash(QString path) {
 
 namespace {
 
-// `visited` holds the real paths already searched: a folder linked back to one of its parents is
-// searched once, so a loop of links cannot keep the search going.
-QString searchFolder(const QString& folderPath, bool& found, QSet<QString>& visited) {
-    passOver([] { WriteLog(QStringLiteral("SearchDefFly_START")); });
-    const QString path = withoutFinalSlash(folderPath);
-    bool opened = false;
-    passOver([&] { opened = fso().FolderExists(path); });
-    if (!opened)
-        return QString();
-    const QString real = QFileInfo(fso().resolve(path)).canonicalFilePath();
-    if (visited.contains(real))
-        return QString();
-    visited.insert(real);
+// The splash is repainted at most once a frame; every folder's text is still set, and the last one is
+// always repainted when the walk ends.
+constexpr qint64 kFrameMs = 16;
 
-    passOver([&] {
-        ui().setSplashDescription(CRLF + CRLF + QStringLiteral("Looking up for the default fly...") + CRLF + CRLF +
-                                  QStringLiteral("Please wait..."));
-        ui().setSplashDisclaimer(CRLF + QDir::toNativeSeparators(path));
-        ui().refreshSplashDisclaimer();
-    });
+class Walk {
+public:
+    explicit Walk(bool& found) : found_(found) {}
 
-    bool here = false;
-    passOver([&] { here = fso().FileExists(path + QStringLiteral("/FS2000.FLT")); });
-    if (here) {
-        found = true;
-        const QString result = path + QStringLiteral("/FS2000");
-        passOver([&] { WriteLog(QStringLiteral("SearchDefFly_FOUND=") + QDir::toNativeSeparators(result)); });
-        return result;
-    }
+    // `path` is the caller's spelling, `onDisk` the same folder as the disk spells it.
+    QString search(const QString& path, const QString& onDisk) {
+        passOver([] { WriteLog(QStringLiteral("SearchDefFly_START")); });
+        if (!firstVisit(onDisk))
+            return QString();
+        show(path);
 
-    QList<FsEntry> subFolders;
-    passOver([&] { subFolders = fso().SubFolders(path); });
-    for (const FsEntry& sub : subFolders) {
-        const QString result = searchFolder(sub.Path, found, visited);
-        if (found)
+        bool here = false;
+        passOver([&] { here = fso().FileExists(onDisk + QStringLiteral("/FS2000.FLT")); });
+        if (here) {
+            found_ = true;
+            const QString result = path + QStringLiteral("/FS2000");
+            passOver([&] { WriteLog(QStringLiteral("SearchDefFly_FOUND=") + QDir::toNativeSeparators(result)); });
             return result;
+        }
+
+        QList<FsEntry> subFolders;
+        passOver([&] { subFolders = fso().SubFolders(onDisk); });
+        for (const FsEntry& sub : subFolders) {
+            const QString result = search(path + QLatin1Char('/') + sub.Name, sub.Path);
+            if (found_)
+                return result;
+        }
+        return QString();
     }
-    return QString();
-}
+
+    // The last folder's text reaches the screen.
+    void finish() {
+        if (refreshOwed_)
+            passOver([] { ui().refreshSplashDisclaimer(); });
+    }
+
+private:
+    // False for a folder that cannot be opened, or that a link brought the walk back to.
+    bool firstVisit(const QString& onDisk) {
+        struct stat info {};
+        if (::stat(QFile::encodeName(onDisk).constData(), &info) != 0 || !S_ISDIR(info.st_mode))
+            return false;
+        const QPair<quint64, quint64> id(info.st_dev, info.st_ino);
+        if (visited_.contains(id))
+            return false;
+        visited_.insert(id);
+        return true;
+    }
+
+    void show(const QString& path) {
+        passOver([&] {
+            ui().setSplashDescription(CRLF + CRLF + QStringLiteral("Looking up for the default fly...") + CRLF + CRLF +
+                                      QStringLiteral("Please wait..."));
+            ui().setSplashDisclaimer(CRLF + QDir::toNativeSeparators(path));
+        });
+        if (sinceRefresh_.isValid() && sinceRefresh_.elapsed() < kFrameMs) {
+            refreshOwed_ = true;
+            return;
+        }
+        passOver([] { ui().refreshSplashDisclaimer(); });
+        sinceRefresh_.start();
+        refreshOwed_ = false;
+    }
+
+    bool& found_;
+    QSet<QPair<quint64, quint64>> visited_;
+    QElapsedTimer sinceRefresh_;
+    bool refreshOwed_ = false;
+};
 
 } // namespace
 
 QString SearchDefFly(const QString& folderPath, bool& found) {
-    QSet<QString> visited;
-    return searchFolder(folderPath, found, visited);
+    const QString path = withoutFinalSlash(folderPath);
+    QString onDisk = path;
+    passOver([&] { onDisk = fso().resolve(path); });
+    Walk walk(found);
+    const QString result = walk.search(path, onDisk);
+    walk.finish();
+    return result;
 }
 
 void SetFsIniFly(const QString& situation) {

@@ -4,6 +4,8 @@
 #include "app/Shared.h"
 #include "platform/Ending.h"
 
+#include <QRegularExpression>
+
 namespace skv {
 namespace {
 
@@ -25,26 +27,42 @@ QStringList sections(const QString& text) {
     return found;
 }
 
+// The key as the section writes it, else as "KEY = value"; empty when it has neither.
+QString sectionValue(const QString& section, const QString& key) {
+    const qsizetype at = section.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return valueAt(section, at + key.size());
+    return spacedKeyValue(section, key.chopped(1), 0, section.size());
+}
+
 } // namespace
+
+QString spacedKeyValue(const QString& text, const QString& key, qsizetype from, qsizetype to) {
+    // At the start of a line: the key, blanks or tabs, '=', then the value without the blanks after '='.
+    const QRegularExpression line(
+        QStringLiteral("(?<![^\\r\\n])[ \\t]*%1[ \\t]+=[ \\t]*").arg(QRegularExpression::escape(key)),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = line.match(text, from);
+    if (!match.hasMatch() || match.capturedStart() >= to)
+        return QString();
+    return valueAt(text, match.capturedEnd());
+}
 
 void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims) {
     try {
         titles = QStringList{QString()};
         sims = QStringList{QString()};
-        const QString file = folder + QStringLiteral("/Aircraft.cfg");
-        if (!fso().FileExists(file))
+        // One look at the folder tells whether the file is there and how the disk spells it.
+        const QString file = fso().ExistingFile(folder + QStringLiteral("/Aircraft.cfg"));
+        if (file.isEmpty())
             return;
         for (const QString& section : sections(fso().ReadAll(file))) {
             // A section without a title describes no aircraft; one odd add-on must not stop the lists.
-            const qsizetype title = section.indexOf(kTitle, 0, Qt::CaseInsensitive);
-            if (title < 0)
+            const QString title = sectionValue(section, kTitle);
+            if (title.isEmpty())
                 continue;
-            const QString value = valueAt(section, title + kTitle.size());
-            if (value.isEmpty())
-                continue;
-            const qsizetype sim = section.indexOf(kSim, 0, Qt::CaseInsensitive);
-            titles.insert(titles.size() - 1, value);
-            sims.insert(sims.size() - 1, sim < 0 ? QString() : valueAt(section, sim + kSim.size()));
+            titles.insert(titles.size() - 1, title);
+            sims.insert(sims.size() - 1, sectionValue(section, kSim));
         }
     } catch (const SkvError& e) {
         ReportAndEnd(QStringLiteral("GetPlaneNameErr : ") + e.text());

@@ -9,8 +9,8 @@ namespace {
 constexpr int kTitleWidth = 50;
 
 bool isDefaultPlane(const QString& path) {
-    const QString defPath = rtrim(state().DefPlanePath);
-    return !defPath.isEmpty() && rtrim(path) == defPath;
+    const QString& defPath = state().DefPlanePath;
+    return !defPath.isEmpty() && path == defPath;
 }
 
 } // namespace
@@ -23,9 +23,8 @@ QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
         // FS2000's own converter folder is no aircraft.
         if (sub.Name == QLatin1String("FSFSCONV"))
             continue;
+        // A folder without aircraft.cfg gives no aircraft.
         const QString path = folder + sub.Name;
-        if (!fso().FileExists(path + QStringLiteral("/aircraft.cfg")))
-            continue;
         GetPlaneName(path, titles, sims);
         const int count = int(titles.size()) - 1;
         for (int i = 0; i < count; ++i) {

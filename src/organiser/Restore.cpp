@@ -3,6 +3,7 @@
 #include "CatFile.h"
 #include "CatFolders.h"
 #include "app/Shared.h"
+#include "platform/DiskName.h"
 #include "platform/Text.h"
 
 #include <QDir>
@@ -48,11 +49,11 @@ QString owningCategory(const QString& storage) {
 QString leftInPlaceLine(const QString& path) {
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString storage = path.left(slash);
-    const QString aircraft = path.mid(slash + 1);
+    const QString aircraft = shownName(path.mid(slash + 1));
     const QString category = owningCategory(storage);
     if (category.isEmpty())
         return QStringLiteral("\"%1\" in the folder %2")
-            .arg(aircraft, QDir::toNativeSeparators(storage.mid(state().FsPath.size())));
+            .arg(aircraft, shownName(QDir::toNativeSeparators(storage.mid(state().FsPath.size()))));
     return QStringLiteral("\"%1\" in \"%2\"").arg(aircraft, category);
 }
 

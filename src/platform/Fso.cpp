@@ -1,18 +1,36 @@
 #include "Fso.h"
 
 #include "Ansi.h"
+#include "DiskName.h"
 #include "SkvError.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace skv {
+
+struct Fso::Node {
+    QByteArray path; // as the disk spells it, as far as it exists
+    bool exists = false;
+    struct stat st {};
+
+    bool isDir() const { return exists && S_ISDIR(st.st_mode); }
+};
+
 namespace {
+
+// Beyond this many folders the remembered name indexes are dropped and built again as needed.
+constexpr qsizetype kMostIndexes = 8192;
 
 QString errorText(int number) {
     switch (number) {
@@ -20,8 +38,12 @@ QString errorText(int number) {
         return QStringLiteral("File not found");
     case err::FileAlreadyExists:
         return QStringLiteral("File already exists");
+    case err::DiskFull:
+        return QStringLiteral("Disk full");
     case err::PermissionDenied:
         return QStringLiteral("Permission denied");
+    case err::OtherFileSystem:
+        return QStringLiteral("Can't move a folder to another file system");
     case err::PathFileAccess:
         return QStringLiteral("Path/File access error");
     case err::PathNotFound:
@@ -31,11 +53,41 @@ QString errorText(int number) {
     }
 }
 
-[[noreturn]] void raise(int number, const QString& path = QString()) {
-    QString text = errorText(number);
+QString shownPath(const QString& path) {
+    return shownName(QDir::toNativeSeparators(path));
+}
+
+[[noreturn]] void raise(int number, const QString& path = QString(), const QString& text = QString()) {
+    QString message = text.isEmpty() ? errorText(number) : text;
     if (!path.isEmpty())
-        text += QStringLiteral(": ") + QDir::toNativeSeparators(path);
-    throw SkvError(number, text);
+        message += QStringLiteral(": ") + shownPath(path);
+    throw SkvError(number, message);
+}
+
+// What the system said, in the program's numbers: each cause says what it is.
+[[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound) {
+    switch (code) {
+    case ENOENT:
+    case ENOTDIR:
+        raise(missingNumber, path);
+    case EEXIST:
+    case ENOTEMPTY:
+        raise(err::FileAlreadyExists, path);
+    case EACCES:
+    case EPERM:
+        raise(err::PermissionDenied, path);
+    case EXDEV:
+        raise(err::OtherFileSystem, path);
+    case ENOSPC:
+    case EDQUOT:
+        raise(err::DiskFull, path);
+    case EROFS:
+        raise(err::PathFileAccess, path, QStringLiteral("Read-only file system"));
+    case EBUSY:
+        raise(err::PathFileAccess, path, QStringLiteral("In use by the system or another program"));
+    default:
+        raise(err::PathFileAccess, path, QString::fromLocal8Bit(std::strerror(code)));
+    }
 }
 
 QString withoutFinalSlash(const QString& path) {
@@ -45,19 +97,126 @@ QString withoutFinalSlash(const QString& path) {
     return p;
 }
 
+QByteArray join(const QByteArray& folder, const QByteArray& name) {
+    if (folder.isEmpty())
+        return name;
+    return folder.endsWith('/') ? folder + name : folder + '/' + name;
+}
+
+QByteArray parentOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArray();
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path) {
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+qint64 mtimeNs(const struct stat& st) {
+    return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+QPair<quint64, quint64> folderId(const struct stat& st) {
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+void addName(Fso::FolderIndex& index, const QByteArray& name) {
+    QByteArrayList& names = index.byFoldedName[fromDiskName(name).toCaseFolded()];
+    if (!names.contains(name)) {
+        names.append(name);
+        std::sort(names.begin(), names.end());
+    }
+}
+
+void removeName(Fso::FolderIndex& index, const QByteArray& name) {
+    const QString folded = fromDiskName(name).toCaseFolded();
+    auto it = index.byFoldedName.find(folded);
+    if (it == index.byFoldedName.end())
+        return;
+    it->removeAll(name);
+    if (it->isEmpty())
+        index.byFoldedName.erase(it);
+}
+
+// Calls `entry` for every name in the folder (without "." and ".."); the errno of a failure, else 0.
+int readFolder(const QByteArray& folder, Fso::Counts& counts,
+               const std::function<void(const QByteArray&, unsigned char)>& entry) {
+    ++counts.listings;
+    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
+    if (!dir)
+        return errno;
+    errno = 0;
+    while (const dirent* item = ::readdir(dir)) {
+        const char* name = item->d_name;
+        if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
+            ++counts.names;
+            entry(QByteArray(name), item->d_type);
+        }
+        errno = 0;
+    }
+    const int failure = errno;
+    ::closedir(dir);
+    return failure;
+}
+
 bool lessIgnoringCase(const FsEntry& a, const FsEntry& b) {
     const int c = a.Name.compare(b.Name, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a.Name < b.Name;
 }
 
-QList<FsEntry> listing(const QString& resolved, const QString& spelled, QDir::Filters filters) {
-    QList<FsEntry> entries;
-    const QString base = withoutFinalSlash(spelled);
-    const QStringList names = QDir(resolved).entryList(filters | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-    for (const QString& name : names)
-        entries.append({name, base == QLatin1String("/") ? base + name : base + QLatin1Char('/') + name});
-    std::sort(entries.begin(), entries.end(), lessIgnoringCase);
-    return entries;
+// The whole content of an open file; the errno of a failure, else 0.
+int readAll(int fd, qint64 sizeHint, QByteArray& bytes) {
+    bytes.reserve(sizeHint > 0 ? sizeHint : 4096);
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        bytes.append(buffer, got);
+    }
+}
+
+int writeAll(int fd, const QByteArray& bytes, qint64 offset = -1) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put =
+            offset < 0 ? ::write(fd, bytes.constData() + done, size_t(bytes.size() - done))
+                       : ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(offset + done));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return errno;
+        done += put;
+    }
+    return 0;
+}
+
+// Opens, writes and closes; a failure raises with the path as the caller spelled it.
+void writeFile(const QByteArray& diskPath, int flags, const QByteArray& bytes, qint64 offset, const QString& path) {
+    const int fd = ::open(diskPath.constData(), flags | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raiseErrno(errno, path);
+    const int failure = writeAll(fd, bytes, offset);
+    if (::close(fd) != 0 && failure == 0)
+        raiseErrno(errno, path);
+    if (failure != 0)
+        raiseErrno(failure, path);
+}
+
+int renameNoReplace(const QByteArray& from, const QByteArray& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+#endif
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
 } // namespace
@@ -75,36 +234,115 @@ QString lastName(const QString& path) {
     return p.mid(p.lastIndexOf(QLatin1Char('/')) + 1);
 }
 
+bool Fso::statPath(const QByteArray& path, Node& node) const {
+    ++counts_.stats;
+    node.exists = !path.isEmpty() && ::stat(path.constData(), &node.st) == 0;
+    return node.exists;
+}
+
+// The path as written when it exists (one stat); otherwise its folder, found the same way, and the
+// name looked up in that folder's index in any case. A name found in no case is kept as written.
+Fso::Node Fso::locate(const QByteArray& path) const {
+    Node node;
+    node.path = path;
+    if (statPath(path, node))
+        return node;
+    const QByteArray name = nameOf(path);
+    if (name.isEmpty() || name == "." || name == "..")
+        return node;
+    const QByteArray parent = parentOf(path);
+    Node folder;
+    if (parent.isEmpty())
+        statPath(QByteArrayLiteral("."), folder);
+    else
+        folder = locate(parent);
+    if (!folder.isDir()) {
+        node.path = join(parent.isEmpty() ? parent : folder.path, name);
+        return node;
+    }
+    const QByteArray found = findInFolder(folder, name);
+    node.path = join(parent.isEmpty() ? parent : folder.path, found.isEmpty() ? name : found);
+    if (!found.isEmpty())
+        statPath(node.path, node);
+    return node;
+}
+
+Fso::Node Fso::locate(const QString& path) const {
+    return locate(toDiskName(withoutFinalSlash(path)));
+}
+
+Fso::Node Fso::existing(const QString& path, int notFoundNumber) const {
+    Node node = locate(path);
+    if (!node.exists)
+        raise(notFoundNumber, path);
+    return node;
+}
+
+QByteArray Fso::findInFolder(const Node& folder, const QByteArray& name) const {
+    const FolderIndex& names = index(folder);
+    const auto it = names.byFoldedName.constFind(fromDiskName(name).toCaseFolded());
+    return it == names.byFoldedName.constEnd() ? QByteArray() : it->constFirst();
+}
+
+// The folder's names, listed again only when the folder changed since the last listing.
+const Fso::FolderIndex& Fso::index(const Node& folder) const {
+    const auto id = folderId(folder.st);
+    const auto it = indexes_.constFind(id);
+    if (it != indexes_.constEnd() && it->mtimeNs == mtimeNs(folder.st))
+        return *it;
+    FolderIndex fresh;
+    fresh.mtimeNs = mtimeNs(folder.st);
+    if (readFolder(folder.path, counts_, [&](const QByteArray& name, unsigned char) { addName(fresh, name); }) != 0) {
+        static const FolderIndex none;
+        return none;
+    }
+    if (indexes_.size() >= kMostIndexes)
+        indexes_.clear();
+    return indexes_[id] = std::move(fresh);
+}
+
+// Keeps a folder's index true to the layer's own change of one name in it, so a folder that grows
+// by one name per move is not listed again for every move.
+void Fso::noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const {
+    const auto it = indexes_.find(folderId(folder.st));
+    if (it == indexes_.end())
+        return;
+    Node after;
+    if (it->mtimeNs != mtimeNs(folder.st) || !statPath(folder.path, after) || folderId(after.st) != it.key()) {
+        indexes_.erase(it);
+        return;
+    }
+    for (const auto& [name, added] : changes) {
+        if (added)
+            addName(*it, name);
+        else
+            removeName(*it, name);
+    }
+    it->mtimeNs = mtimeNs(after.st);
+}
+
+Fso::Node Fso::folderOf(const Node& node) const {
+    Node folder;
+    folder.path = parentOf(node.path);
+    if (folder.path.isEmpty())
+        folder.path = QByteArrayLiteral(".");
+    statPath(folder.path, folder);
+    return folder;
+}
+
 QString Fso::resolve(const QString& path) const {
     if (path.isEmpty())
         return path;
-    const bool trailing = path.endsWith(QLatin1Char('/')) && path.size() > 1;
-    const QStringList parts = path.split(QLatin1Char('/'));
-    QString current = path.startsWith(QLatin1Char('/')) ? QStringLiteral("/") : QString();
-    bool onDisk = true;
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (part.isEmpty())
-            continue;
-        QString candidate = current.isEmpty() || current.endsWith(QLatin1Char('/')) ? current + part
-                                                                                    : current + QLatin1Char('/') + part;
-        if (onDisk && part != QLatin1String(".") && part != QLatin1String("..") && !QFileInfo::exists(candidate)) {
-            const QString dir = current.isEmpty() ? QStringLiteral(".") : current;
-            const QStringList names =
-                QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-            auto match = std::find_if(names.begin(), names.end(), [&](const QString& name) {
-                return name.compare(part, Qt::CaseInsensitive) == 0;
-            });
-            if (match != names.end())
-                candidate = candidate.left(candidate.size() - part.size()) + *match;
-            else
-                onDisk = false;
-        }
-        current = candidate;
-    }
-    if (trailing)
-        current += QLatin1Char('/');
-    return current;
+    QString resolved = fromDiskName(locate(path).path);
+    if (path.endsWith(QLatin1Char('/')) && path.size() > 1 && !resolved.endsWith(QLatin1Char('/')))
+        resolved += QLatin1Char('/');
+    return resolved;
+}
+
+QString Fso::ExistingFile(const QString& path) const {
+    check(Op::Exists);
+    const Node node = locate(path);
+    return node.exists && !node.isDir() ? fromDiskName(node.path) : QString();
 }
 
 void Fso::check(Op op) const {
@@ -121,86 +359,130 @@ void Fso::clearFaults() {
     faults_ = {};
 }
 
-QString Fso::resolveExisting(const QString& path, int notFoundNumber) const {
-    const QString resolved = resolve(path);
-    if (!QFileInfo::exists(resolved))
-        raise(notFoundNumber, path);
-    return resolved;
-}
-
 bool Fso::FolderExists(const QString& path) const {
     check(Op::Exists);
-    return QFileInfo(resolve(path)).isDir();
+    return locate(path).isDir();
 }
 
 bool Fso::FileExists(const QString& path) const {
     check(Op::Exists);
-    const QFileInfo info(resolve(path));
-    return info.exists() && !info.isDir();
+    const Node node = locate(path);
+    return node.exists && !node.isDir();
 }
 
 void Fso::CreateFolder(const QString& path) {
     check(Op::CreateFolder);
-    const QString resolved = resolve(withoutFinalSlash(path));
-    if (QFileInfo::exists(resolved))
+    const Node target = locate(path);
+    if (target.exists)
         raise(err::FileAlreadyExists, path);
-    if (!QFileInfo(parentPath(resolved)).isDir())
+    const Node folder = folderOf(target);
+    if (!folder.isDir())
         raise(err::PathNotFound, path);
-    if (!QDir().mkdir(resolved))
-        raise(err::PermissionDenied, path);
+    if (::mkdir(target.path.constData(), 0777) != 0)
+        raiseErrno(errno, path);
+    noteChange(folder, {{nameOf(target.path), true}});
 }
+
+namespace {
+
+int removeTree(const QByteArray& folder, Fso::Counts& counts);
+
+// Removes everything in the folder; a link in it is removed, never followed. The errno of a failure, else 0.
+int removeContents(const QByteArray& folder, Fso::Counts& counts) {
+    QList<QPair<QByteArray, unsigned char>> names;
+    if (const int failure = readFolder(folder, counts, [&](const QByteArray& name, unsigned char type) {
+            names.append({name, type});
+        }))
+        return failure;
+    for (const auto& [name, type] : names) {
+        const QByteArray path = join(folder, name);
+        bool isFolder = type == DT_DIR;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            ++counts.stats;
+            isFolder = ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode);
+        }
+        const int failure = isFolder ? removeTree(path, counts) : (::unlink(path.constData()) == 0 ? 0 : errno);
+        if (failure != 0)
+            return failure;
+    }
+    return 0;
+}
+
+int removeTree(const QByteArray& folder, Fso::Counts& counts) {
+    if (const int failure = removeContents(folder, counts))
+        return failure;
+    return ::rmdir(folder.constData()) == 0 ? 0 : errno;
+}
+
+} // namespace
 
 void Fso::DeleteFolder(const QString& path) {
     check(Op::DeleteFolder);
-    const QString resolved = resolve(withoutFinalSlash(path));
-    if (!QFileInfo(resolved).isDir())
+    const Node target = locate(path);
+    if (!target.isDir())
         raise(err::PathNotFound, path);
-    if (!QDir(resolved).removeRecursively())
-        raise(err::PermissionDenied, path);
+    const Node folder = folderOf(target);
+    struct stat link {};
+    ++counts_.stats;
+    // A folder linked from another disk is emptied there, then the link goes.
+    const bool isLink = ::lstat(target.path.constData(), &link) == 0 && S_ISLNK(link.st_mode);
+    int failure = isLink ? removeContents(target.path, counts_) : removeTree(target.path, counts_);
+    if (failure == 0 && isLink && ::unlink(target.path.constData()) != 0)
+        failure = errno;
+    noteChange(folder, {{nameOf(target.path), false}});
+    if (failure != 0)
+        raiseErrno(failure, path);
 }
 
 void Fso::MoveFolder(const QString& source, const QString& destination) {
     check(Op::MoveFolder);
-    const QString from = resolve(withoutFinalSlash(source));
-    if (!QFileInfo(from).isDir())
+    const Node from = locate(source);
+    if (!from.isDir())
         raise(err::PathNotFound, source);
-    QString to;
+    Node to;
+    Node into;
     if (destination.endsWith(QLatin1Char('/'))) {
-        const QString into = resolve(destination);
-        if (!QFileInfo(into).isDir())
+        into = locate(destination);
+        if (!into.isDir())
             raise(err::PathNotFound, destination);
-        to = resolve(into + lastName(from));
+        to = locate(join(into.path, nameOf(from.path)));
     } else {
-        to = resolve(destination);
-        if (!QFileInfo(parentPath(to)).isDir())
+        to = locate(destination);
+        into = folderOf(to);
+        if (!into.isDir())
             raise(err::PathNotFound, destination);
     }
-    if (QFileInfo::exists(to))
-        raise(err::FileAlreadyExists, to);
-    if (!QDir().rename(from, to))
-        raise(err::PermissionDenied, source);
+    if (to.exists)
+        raise(err::FileAlreadyExists, fromDiskName(to.path));
+    const Node out = folderOf(from);
+    const int failure = renameNoReplace(from.path, to.path);
+    if (failure != 0)
+        raiseErrno(failure, source);
+    if (folderId(out.st) == folderId(into.st)) {
+        noteChange(out, {{nameOf(from.path), false}, {nameOf(to.path), true}});
+    } else {
+        noteChange(out, {{nameOf(from.path), false}});
+        noteChange(into, {{nameOf(to.path), true}});
+    }
 }
 
 void Fso::CopyFile(const QString& source, const QString& destination) {
     check(Op::CopyFile);
-    const QString from = resolveExisting(source, err::FileNotFound);
-    const QString to = resolve(destination);
-    if (QFileInfo(to).isDir())
+    const QByteArray bytes = readFile(source);
+    const Node to = locate(destination);
+    if (to.isDir())
         raise(err::PermissionDenied, destination);
-    if (QFileInfo::exists(to) && !QFile::remove(to))
-        raise(err::PermissionDenied, destination);
-    if (!QFile::copy(from, to))
-        raise(err::PathNotFound, destination);
+    writeFile(to.path, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, destination);
 }
 
 void Fso::DeleteFile(const QString& path) {
     check(Op::DeleteFile);
-    const QString resolved = resolve(path);
-    const QFileInfo info(resolved);
-    if (!info.exists() || info.isDir())
+    const Node node = locate(path);
+    if (!node.exists || node.isDir())
         raise(err::FileNotFound, path);
-    if (!QFile::remove(resolved))
-        raise(err::PermissionDenied, path);
+    if (::unlink(node.path.constData()) != 0)
+        raiseErrno(errno, path, err::FileNotFound);
 }
 
 int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
@@ -216,28 +498,83 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
+// One listing gives the entries and renews the folder's index.
+QList<FsEntry> Fso::listing(const QString& folder, bool folders) const {
+    const Node dir = locate(folder);
+    if (!dir.isDir())
+        raise(err::PathNotFound, folder);
+    QList<FsEntry> entries;
+    FolderIndex fresh;
+    fresh.mtimeNs = mtimeNs(dir.st);
+    const QString base = withoutFinalSlash(folder);
+    const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
+    const int failure = readFolder(dir.path, counts_, [&](const QByteArray& name, unsigned char type) {
+        addName(fresh, name);
+        bool isFolder = type == DT_DIR;
+        if (type == DT_LNK || type == DT_UNKNOWN) {
+            Node target;
+            isFolder = statPath(join(dir.path, name), target) && target.isDir();
+        }
+        if (isFolder == folders) {
+            const QString shown = fromDiskName(name);
+            entries.append({shown, prefix + shown});
+        }
+    });
+    if (failure != 0)
+        raiseErrno(failure, folder);
+    if (indexes_.size() >= kMostIndexes)
+        indexes_.clear();
+    indexes_[folderId(dir.st)] = std::move(fresh);
+    std::sort(entries.begin(), entries.end(), lessIgnoringCase);
+    return entries;
+}
+
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {
     check(Op::List);
-    const QString resolved = resolve(folder);
-    if (!QFileInfo(resolved).isDir())
-        raise(err::PathNotFound, folder);
-    return listing(resolved, folder, QDir::Dirs);
+    return listing(folder, true);
 }
 
 QList<FsEntry> Fso::Files(const QString& folder) const {
     check(Op::List);
-    const QString resolved = resolve(folder);
-    if (!QFileInfo(resolved).isDir())
-        raise(err::PathNotFound, folder);
-    return listing(resolved, folder, QDir::Files);
+    return listing(folder, false);
+}
+
+// Opens without waiting (a pipe would wait for a writer) and reads only a regular file: a pipe or a
+// device named like a file would hang the read or never end it. False when nothing stands at the path.
+bool Fso::readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const {
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return false;
+    if (fd < 0)
+        raiseErrno(errno, path, err::FileNotFound);
+    struct stat st {};
+    ++counts_.stats;
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        if (statted && S_ISDIR(st.st_mode))
+            raise(err::PermissionDenied, path);
+        raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+    }
+    const int failure = readAll(fd, st.st_size, bytes);
+    ::close(fd);
+    if (failure != 0)
+        raiseErrno(failure, path, err::FileNotFound);
+    return true;
+}
+
+// The file as written first; only when it is not there, its name in any case.
+QByteArray Fso::readFile(const QString& path) const {
+    QByteArray bytes;
+    if (!readRegular(toDiskName(withoutFinalSlash(path)), path, bytes) &&
+        !readRegular(existing(path, err::FileNotFound).path, path, bytes))
+        raise(err::FileNotFound, path);
+    return bytes;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {
     check(Op::Read);
-    QFile file(resolveExisting(path, err::FileNotFound));
-    if (QFileInfo(file.fileName()).isDir() || !file.open(QIODevice::ReadOnly))
-        raise(err::PermissionDenied, path);
-    return file.readAll();
+    return readFile(path);
 }
 
 QString Fso::ReadAll(const QString& path) const {
@@ -246,25 +583,17 @@ QString Fso::ReadAll(const QString& path) const {
 
 qint64 Fso::FileSize(const QString& path) const {
     check(Op::Exists);
-    return QFileInfo(resolveExisting(path, err::FileNotFound)).size();
+    return existing(path, err::FileNotFound).st.st_size;
 }
 
 void Fso::WriteBytes(const QString& path, const QByteArray& bytes) {
     check(Op::Write);
-    QFile file(resolve(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        raise(QFileInfo(parentPath(file.fileName())).isDir() ? err::PermissionDenied : err::PathNotFound, path);
-    if (file.write(bytes) != bytes.size())
-        raise(err::PathFileAccess, path);
+    writeFile(locate(path).path, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, path);
 }
 
 void Fso::WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     check(Op::Write);
-    QFile file(resolve(path));
-    if (!file.open(QIODevice::ReadWrite))
-        raise(QFileInfo(parentPath(file.fileName())).isDir() ? err::PermissionDenied : err::PathNotFound, path);
-    if (!file.seek(offset) || file.write(bytes) != bytes.size())
-        raise(err::PathFileAccess, path);
+    writeFile(locate(path).path, O_RDWR | O_CREAT, bytes, offset, path);
 }
 
 void Fso::CreateTextFile(const QString& path, const QString& text) {
@@ -273,44 +602,39 @@ void Fso::CreateTextFile(const QString& path, const QString& text) {
 
 void Fso::AppendUtf8(const QString& path, const QString& text) {
     check(Op::Write);
-    QFile file(resolve(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        raise(QFileInfo(parentPath(file.fileName())).isDir() ? err::PermissionDenied : err::PathNotFound, path);
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size())
-        raise(err::PathFileAccess, path);
+    writeFile(locate(path).path, O_WRONLY | O_CREAT | O_APPEND, text.toUtf8(), -1, path);
 }
 
 void Fso::ReplaceFile(const QString& path, const QByteArray& bytes) {
-    const QString folder = resolve(parentPath(path));
-    if (!QFileInfo(folder).isDir())
+    const Node folder = locate(parentPath(path));
+    if (!folder.isDir())
         raise(err::PathNotFound, path);
-    const QString target = folder + QLatin1Char('/') + lastName(path);
-    const QString temporary = target + QStringLiteral(".skvtmp");
+    const QByteArray target = join(folder.path, toDiskName(lastName(path)));
+    const QByteArray temporary = target + QByteArrayLiteral(".skvtmp");
+    const QString shownTemporary = fromDiskName(temporary);
     check(Op::Write);
-    {
-        QFile file(temporary);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            raise(err::PermissionDenied, temporary);
-        if (file.write(bytes) != bytes.size() || !file.flush()) {
-            file.remove();
-            raise(err::PathFileAccess, temporary);
-        }
+    try {
+        writeFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, shownTemporary);
+    } catch (...) {
+        ::unlink(temporary.constData());
+        throw;
     }
     // The old file, in whatever case the disk spells it.
-    const QString old = resolve(path);
+    const QByteArray old = locate(path).path;
     try {
         check(Op::Rename);
     } catch (...) {
-        QFile::remove(temporary);
+        ::unlink(temporary.constData());
         throw;
     }
-    if (::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(target).constData()) != 0) {
-        QFile::remove(temporary);
-        raise(err::PermissionDenied, path);
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int failure = errno;
+        ::unlink(temporary.constData());
+        raiseErrno(failure, path);
     }
-    if (old != target && QFileInfo::exists(old) && !QFile::remove(old))
-        raise(err::PermissionDenied, old);
+    Node stillThere;
+    if (old != target && statPath(old, stillThere) && ::unlink(old.constData()) != 0)
+        raiseErrno(errno, fromDiskName(old));
 }
 
 } // namespace skv

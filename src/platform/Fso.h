@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayList>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -17,7 +19,9 @@ struct FsEntry {
 
 // The program's file-system object. Paths use '/'. Names ignore letter case as they do on the
 // simulator's home platform: a component that does not exist as written is looked up in any case,
-// and one that exists in no case is used as written.
+// and one that exists in no case is used as written. A path is tried as written first; the lookup in
+// any case uses an index of the folder's names, kept until the folder changes, so its cost does not
+// grow with the folder. Names are carried as DiskName.h describes and reach the disk byte for byte.
 class Fso {
 public:
     // Kinds of operation the fault hook can make fail.
@@ -25,6 +29,8 @@ public:
 
     // The path as the disk spells it, as far as it exists.
     QString resolve(const QString& path) const;
+    // The file's path as the disk spells it, or empty text when no file of that name exists in any case.
+    QString ExistingFile(const QString& path) const;
 
     bool FolderExists(const QString& path) const;
     bool FileExists(const QString& path) const;
@@ -47,6 +53,7 @@ public:
     QList<FsEntry> SubFolders(const QString& folder) const;
     QList<FsEntry> Files(const QString& folder) const;
 
+    // Only a regular file is read; anything else of that name is a file that cannot be read.
     QByteArray ReadBytes(const QString& path) const;
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
@@ -69,15 +76,43 @@ public:
     void failNth(Op op, int n, int number = 70);
     void clearFaults();
 
+    // How many folder listings, names read by them, and stats the object has made: tests read it to see
+    // that a command's cost per folder does not grow with the folder.
+    struct Counts {
+        qint64 listings = 0;
+        qint64 names = 0;
+        qint64 stats = 0;
+    };
+    Counts counts() const { return counts_; }
+    void resetCounts() { counts_ = {}; }
+
+    struct Node;
+    struct FolderIndex {
+        qint64 mtimeNs = 0;
+        QHash<QString, QByteArrayList> byFoldedName; // case-folded name -> the disk's names
+    };
+
 private:
     void check(Op op) const;
-    QString resolveExisting(const QString& path, int notFoundNumber) const;
+    Node locate(const QByteArray& path) const;
+    Node locate(const QString& path) const;
+    Node existing(const QString& path, int notFoundNumber) const;
+    QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
+    const FolderIndex& index(const Node& folder) const;
+    Node folderOf(const Node& node) const;
+    QList<FsEntry> listing(const QString& folder, bool folders) const;
+    void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
+    bool statPath(const QByteArray& path, Node& node) const;
+    bool readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const;
+    QByteArray readFile(const QString& path) const;
 
     struct Fault {
         int remaining = 0;
         int number = 0;
     };
     mutable std::array<Fault, 10> faults_{};
+    mutable Counts counts_;
+    mutable QHash<QPair<quint64, quint64>, FolderIndex> indexes_; // by device and inode
 };
 
 // Folder path helpers for '/' paths.

@@ -17,14 +17,90 @@ QString rtrim(const QString& text) {
     return text.left(end);
 }
 
+namespace {
+
+// The first time-zone field of a date-time format, outside quoted text; -1 when there is none.
+qsizetype zoneField(const QString& format) {
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        if (format[i] == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && format[i] == QLatin1Char('t'))
+            return i;
+    }
+    return -1;
+}
+
+bool isSeparator(QChar c) {
+    return c.isSpace() || c == QLatin1Char(',') || c == QChar(0x060C) || c == QChar(0x3001) || c == QChar(0xFF0C);
+}
+
+// Qt writes a zone as "t" (up to "tttt" in later versions).
+QString withoutZone(QString format) {
+    for (qsizetype from = zoneField(format); from >= 0; from = zoneField(format)) {
+        qsizetype to = from;
+        while (to < format.size() && format[to] == QLatin1Char('t'))
+            ++to;
+        // Brackets that hold nothing but the zone go with it: "H:mm:ss (t)".
+        for (;;) {
+            qsizetype open = from;
+            qsizetype close = to;
+            while (open > 0 && format[open - 1].isSpace())
+                --open;
+            while (close < format.size() && format[close].isSpace())
+                ++close;
+            if (open == 0 || close == format.size() || format[open - 1].category() != QChar::Punctuation_Open ||
+                format[close].category() != QChar::Punctuation_Close)
+                break;
+            from = open - 1;
+            to = close + 1;
+        }
+        // So do the blanks and commas that part it from the time: "HH:mm:ss, t", "t HH:mm:ss".
+        while (from > 0 && isSeparator(format[from - 1]))
+            --from;
+        while (to < format.size() && isSeparator(format[to]))
+            ++to;
+        const bool between = from > 0 && to < format.size();
+        format.replace(from, to - from, between ? QStringLiteral(" ") : QString());
+    }
+    return format;
+}
+
+QString dateAndTime(const QDateTime& when, const QLocale& locale, const QString& dateFormat,
+                    const QString& timeFormat) {
+    return locale.toString(when.date(), dateFormat) + QLatin1Char(' ') + locale.toString(when.time(), timeFormat);
+}
+
+// The system locale's formats, worked out once, and the last text built from them.
+struct GeneralDateCache {
+    QLocale locale = QLocale::system();
+    QString dateFormat = locale.dateFormat(QLocale::ShortFormat);
+    QString timeFormat = timeFormatWithoutZone(locale);
+    // A format that shows milliseconds changes its text every millisecond, any other every second.
+    qint64 step = timeFormat.contains(QLatin1Char('z')) ? 1 : 1000;
+    qint64 shownTick = -1;
+    QString shown;
+};
+
+} // namespace
+
+QString timeFormatWithoutZone(const QLocale& locale) {
+    return withoutZone(locale.timeFormat(QLocale::LongFormat));
+}
+
+QString generalDate(const QDateTime& when, const QLocale& locale) {
+    return dateAndTime(when, locale, locale.dateFormat(QLocale::ShortFormat), timeFormatWithoutZone(locale));
+}
+
 QString generalDate() {
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    QString time = locale.timeFormat(QLocale::LongFormat);
-    // No time-zone name.
-    time.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*")));
-    return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), time.trimmed());
+    static GeneralDateCache cache;
+    const qint64 tick = QDateTime::currentMSecsSinceEpoch() / cache.step;
+    if (tick != cache.shownTick) {
+        const QDateTime now = QDateTime::fromMSecsSinceEpoch(tick * cache.step);
+        cache.shown = dateAndTime(now, cache.locale, cache.dateFormat, cache.timeFormat);
+        cache.shownTick = tick;
+    }
+    return cache.shown;
 }
 
 double leadingNumber(const QString& text) {

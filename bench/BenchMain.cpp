@@ -1,0 +1,427 @@
+// skv_bench: Skyvault's figures against their floors, measured in one run. See docs/benchmarks.md.
+//
+//   skv_bench [--runs N] [--only NAME,...]      NAME: log search startup fill transfer trash restore swap
+#include "Drive.h"
+#include "Floors.h"
+#include "Measure.h"
+#include "Trees.h"
+#include "app/Log.h"
+#include "app/Shared.h"
+#include "app/SkvApplication.h"
+#include "app/Splash.h"
+#include "flightsim/DefaultFlight.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/OptFrm.h"
+#include "organiser/Organiser.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace bench;
+
+namespace {
+
+int runs = 5;
+BenchUi benchUi;
+
+std::string std8(const QString& text) {
+    return text.toStdString();
+}
+
+QTemporaryDir& workBase() {
+    static QTemporaryDir base(QDir::tempPath() + "/skv-bench-XXXXXX");
+    return base;
+}
+
+QString workFolder(const QString& name) {
+    const QString folder = workBase().path() + '/' + name;
+    QDir().mkpath(folder);
+    return folder;
+}
+
+bool offscreen() {
+    return QGuiApplication::platformName() == QLatin1String("offscreen");
+}
+
+QString onPlatform(const QString& what) {
+    return what + (offscreen() ? QString() : QStringLiteral(" (X)"));
+}
+
+void logFigure() {
+    const int lines = 20000;
+    const QString work = workFolder("log");
+    useFolders(work, work);
+    const QString log = skv::LogPath();
+    Figure f{QStringLiteral("WriteLog, 20,000 lines")};
+    f.program = median(runs, [&] {
+        QFile::remove(log);
+        return timed([&] {
+            for (int i = 0; i < lines; ++i)
+                skv::WriteLog(QStringLiteral("SearchDefFly_START"));
+        });
+    });
+    const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
+    f.floor = median(runs, [&] {
+        QFile::remove(log);
+        return timed([&] {
+            for (int i = 0; i < lines; ++i)
+                floor::appendLine(std8(log), line);
+        });
+    });
+    print(f);
+}
+
+int lineCount(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    return int(file.readAll().count('\n'));
+}
+
+double bareWindowStart() {
+    const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
+    return median(runs, [&] {
+        return runChild(bare, {}, {{"QT_QPA_PLATFORM", QGuiApplication::platformName()}}).seconds;
+    });
+}
+
+void searchFigure() {
+    const QString work = workFolder("search");
+    const QString root = work + "/FS2000";
+    const int folders = makeSearchTree(root, {10, 10, 199});
+    useFolders(work, root);
+    skv::setUi(&benchUi);
+    skv::frmSplash::Get().show();
+    skv::frmSplash::Refresh();
+    const QString log = skv::LogPath();
+    Figure f{onPlatform(QStringLiteral("default-flight search, %1 folders").arg(folders))};
+    f.perFolder = folders;
+    f.program = median(runs, [&] {
+        QFile::remove(log);
+        bool found = false;
+        const double seconds = timed([&] { skv::SearchDefFly(root + '/', found); });
+        // A search that skipped folders would be quick for the wrong reason.
+        if (!found || lineCount(log) != folders + 1)
+            qFatal("the search did not log every folder and the flight");
+        return seconds;
+    });
+    skv::frmSplash::Unload();
+    const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
+    f.floor = median(runs, [&] {
+        QFile::remove(log);
+        return timed([&] { floor::walkAndLog(std8(root), std8(log), line); });
+    });
+    if (!offscreen())
+        f.floor += bareWindowStart();
+    print(f);
+}
+
+void startupFigures() {
+    const int aircraft = 2000;
+    const QString work = workFolder("startup");
+    const QString root = work + "/FS2000";
+    makeFs2000(root);
+    addAircraft(root + "/Aircraft", aircraft);
+    useFolders(work, root);
+    skv::resetState();
+    skv::state().FsPath = root + '/';
+    skv::IniCat();
+    const int stored = skv::AddCat(QStringLiteral("Bench Stored"));
+    skv::CreateCatFolder(stored);
+    addAircraft(skv::StorageFolder(stored), 10, aircraft + 1);
+
+    const QString probe = QCoreApplication::applicationDirPath() + "/skv_startup";
+    const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
+    const QMap<QString, QString> env{{"QT_QPA_PLATFORM", QGuiApplication::platformName()},
+                                     {"XDG_CONFIG_HOME", work + "/config"}};
+    QList<ChildRun> program;
+    QList<ChildRun> window;
+    for (int i = 0; i < runs; ++i) {
+        program.append(runChild(probe, {work + "/program"}, env));
+        window.append(runChild(bare, {}, env));
+    }
+    auto medianOf = [](const QList<ChildRun>& all, double ChildRun::*field) {
+        int i = 0;
+        return median(int(all.size()), [&] { return all[i++].*field; });
+    };
+    const double readTwice = median(runs, [&] {
+        return timed([&] {
+            floor::readCfgs(std8(root + "/Aircraft"));
+            floor::readCfgs(std8(root + "/Aircraft"));
+        });
+    });
+
+    Figure start{onPlatform(QStringLiteral("start-up to the main window, %1 aircraft").arg(aircraft))};
+    start.program = medianOf(program, &ChildRun::seconds);
+    start.floor = medianOf(window, &ChildRun::seconds) + readTwice;
+    print(start);
+    Figure memory{onPlatform(QStringLiteral("peak memory at the main window, %1 aircraft").arg(aircraft))};
+    memory.unit = QStringLiteral("MiB");
+    memory.program = medianOf(program, &ChildRun::peakMiB);
+    memory.floor = medianOf(window, &ChildRun::peakMiB);
+    print(memory);
+}
+
+// Removes the aircraft folders, keeps the label file.
+void clearAircraft(const QString& folder) {
+    for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(folder + '/' + name).removeRecursively();
+}
+
+// The file work of a refill: the folder listed and each aircraft.cfg read.
+void readFolder(const QString& folder) {
+    floor::readCfgs(std8(folder));
+}
+
+// N aircraft in a fresh floor folder "A" and an empty "B".
+QStringList floorFolders(const QString& name, int count, QString& a, QString& b) {
+    const QString work = workFolder(name);
+    a = work + "/A";
+    b = work + "/B";
+    QDir().mkpath(b);
+    return addAircraft(a, count);
+}
+
+std::vector<std::string> stdNames(const QStringList& names) {
+    std::vector<std::string> out;
+    for (const QString& name : names)
+        out.push_back(std8(name));
+    return out;
+}
+
+void fillFigure(Organiser& organiser) {
+    const int count = 2000;
+    addAircraft(organiser.storage(2), count);
+    organiser.show(1, 0);
+    Figure f{QStringLiteral("category fill, %1 aircraft").arg(count)};
+    f.program = median(runs, [&] { return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); }); });
+    if (skv::mainForm().PlanesLst[skv::kLeft]->count() != count)
+        qFatal("the fill did not list every aircraft");
+    f.floor = median(runs, [&] { return timed([&] { readFolder(organiser.storage(2)); }); });
+    clearAircraft(organiser.storage(2));
+    print(f);
+}
+
+void transferFigure(Organiser& organiser, int count) {
+    addAircraft(organiser.storage(2), count);
+    organiser.show(1, 2);
+    Figure f{QStringLiteral("transfer, %1 aircraft").arg(count)};
+    f.perFolder = count;
+    f.program = median(runs, [&] {
+        const int from = skv::mainForm().PlanesLst[skv::kLeft]->count() > 0 ? skv::kLeft : skv::kRight;
+        organiser.selectAllPlanes(from);
+        return timed([&] { skv::mainForm().TrfBtn_Click(from); });
+    });
+    QString a, b;
+    const std::vector<std::string> names = stdNames(floorFolders(QStringLiteral("transfer%1").arg(count), count, a, b));
+    bool forth = true;
+    f.floor = median(runs, [&] {
+        const QString from = forth ? a : b;
+        const QString to = forth ? b : a;
+        forth = !forth;
+        return timed([&] {
+            floor::moveAll(std8(from), std8(to), names);
+            readFolder(from);
+            readFolder(to);
+        });
+    });
+    clearAircraft(organiser.storage(2));
+    clearAircraft(organiser.storage(3));
+    print(f);
+}
+
+void trashFigures(Organiser& organiser, int count) {
+    addAircraft(organiser.storage(2), count);
+    organiser.show(1, 2);
+    const int messages = benchUi.messages;
+    QList<double> sends;
+    QList<double> restores;
+    for (int i = 0; i < runs; ++i) {
+        organiser.selectAllPlanes(skv::kLeft);
+        answerTrashDialogWithAll();
+        sends.append(timed([] { skv::mainForm().TrashBtn_Click(1); }));
+        skv::state().CatSide = skv::kLeft;
+        answerTrashDialogWithAll();
+        restores.append(timed([] { skv::mainForm().TrashBtn_Click(0); }));
+    }
+    const int back = skv::mainForm().PlanesLst[skv::kLeft]->count();
+    if (back != count || benchUi.messages != messages)
+        qFatal("the trash commands left %d of %d aircraft (%s)", back, count, qPrintable(benchUi.lastPrompt));
+
+    QString a, trash;
+    const std::vector<std::string> names =
+        stdNames(floorFolders(QStringLiteral("trash%1").arg(count), count, a, trash));
+    QList<double> floorSends;
+    QList<double> floorRestores;
+    for (int i = 0; i < runs; ++i) {
+        floorSends.append(timed([&] {
+            floor::moveAll(std8(a), std8(trash), names);
+            readFolder(a);
+        }));
+        floorRestores.append(timed([&] {
+            readFolder(trash);
+            floor::moveAll(std8(trash), std8(a), names);
+            readFolder(a);
+        }));
+    }
+    auto medianOf = [](const QList<double>& all) {
+        int i = 0;
+        return median(int(all.size()), [&] { return all[i++]; });
+    };
+    Figure send{QStringLiteral("trash send, %1 aircraft").arg(count)};
+    send.perFolder = count;
+    send.program = medianOf(sends);
+    send.floor = medianOf(floorSends);
+    print(send);
+    Figure restore{QStringLiteral("trash restore, %1 aircraft").arg(count)};
+    restore.perFolder = count;
+    restore.program = medianOf(restores);
+    restore.floor = medianOf(floorRestores);
+    print(restore);
+    clearAircraft(organiser.storage(2));
+}
+
+void restoreFigure(Organiser& organiser, int count) {
+    const std::vector<std::string> names = stdNames(addAircraft(organiser.storage(2), count));
+    Figure f{QStringLiteral("options restore, %1 aircraft").arg(count)};
+    f.perFolder = count;
+    f.program = median(runs, [&] {
+        organiser.show(1, 2);
+        skv::OptFrm dialog;
+        dialog.Form_Load();
+        const double seconds = timed([&] { dialog.AFBtn_Click(0); });
+        floor::moveAll(std8(organiser.aircraftFolder()), std8(organiser.storage(2)), names);
+        return seconds;
+    });
+    QString a, aircraft;
+    floorFolders(QStringLiteral("restore%1").arg(count), count, a, aircraft);
+    f.floor = median(runs, [&] {
+        const double seconds = timed([&] {
+            floor::moveAll(std8(a), std8(aircraft), names);
+            readFolder(aircraft);
+            readFolder(aircraft);
+        });
+        floor::moveAll(std8(aircraft), std8(a), names);
+        return seconds;
+    });
+    clearAircraft(organiser.storage(2));
+    print(f);
+}
+
+int lineOfCategory(int side, int number) {
+    skv::SortedList* list = skv::mainForm().CatLst[side];
+    for (int line = 0; line < list->count(); ++line)
+        if (list->lineData(line) == number)
+            return line;
+    qFatal("no line for category %d", number);
+}
+
+void swapFigure(Organiser& organiser, int count) {
+    addAircraft(organiser.storage(2), count);
+    Figure f{QStringLiteral("FS active swap, %1 aircraft").arg(count)};
+    const int messages = benchUi.messages;
+    int target = 2;
+    f.program = median(runs, [&] {
+        skv::SelectCatLine(skv::kRight, lineOfCategory(skv::kRight, target));
+        target = target == 2 ? 1 : 2;
+        return timed([] { skv::mainForm().CatCmd_Click(3); });
+    });
+    if (benchUi.messages != messages)
+        qFatal("the swap was refused: %s", qPrintable(benchUi.lastPrompt));
+    // Back to "FS Aircraft" as FS active, with the aircraft in SKV02 again.
+    if (target == 1) {
+        skv::SelectCatLine(skv::kRight, lineOfCategory(skv::kRight, 1));
+        skv::mainForm().CatCmd_Click(3);
+    }
+    clearAircraft(organiser.storage(2));
+
+    // Five renames as the swap makes them, then both columns refilled from the new FS active folder.
+    const QString work = workFolder(QStringLiteral("swap%1").arg(count));
+    const QString aircraft = work + "/Aircraft";
+    writeFile(aircraft + "/c182/Aircraft.cfg", aircraftCfg("Cessna Skylane 182S", "c182"));
+    QDir().mkpath(aircraft + "/FsfsConv");
+    addAircraft(work + "/SKV02", count);
+    QStringList storages{work + "/SKV02", work + "/SKV01"};
+    f.floor = median(runs, [&] {
+        const std::string active = std8(aircraft);
+        const std::string next = std8(storages[0]);
+        const std::string old = std8(storages[1]);
+        storages.swapItemsAt(0, 1);
+        return timed([&] {
+            floor::moveAll(active, next, {"c182", "FsfsConv"});
+            std::rename(active.c_str(), (active + ".tmp").c_str());
+            std::rename(next.c_str(), active.c_str());
+            std::rename((active + ".tmp").c_str(), old.c_str());
+            readFolder(aircraft);
+            readFolder(aircraft);
+        });
+    });
+    print(f);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Qt warns on every start without a runtime folder: give this run and its children one.
+    if (!qEnvironmentVariableIsSet("XDG_RUNTIME_DIR")) {
+        const QString runtime = workFolder("runtime");
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    }
+    skv::SkvApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.addOption({"runs", "Runs per figure (median).", "N", "5"});
+    parser.addOption({"only", "Only these figures: log search startup fill transfer trash restore swap.", "NAMES"});
+    parser.addOption({"keep", "Keep the generated trees (for a profiler) and print where they are."});
+    parser.process(app);
+    runs = qMax(1, parser.value("runs").toInt());
+    const QStringList only = parser.value("only").split(',', Qt::SkipEmptyParts);
+    auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+
+    std::printf("Skyvault benchmark on %s, median of %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
+    printHeader();
+    if (wanted("log"))
+        logFigure();
+    if (wanted("search"))
+        searchFigure();
+    if (wanted("startup"))
+        startupFigures();
+    if (wanted("fill") || wanted("transfer") || wanted("trash") || wanted("restore") || wanted("swap")) {
+        skv::resetState();
+        skv::setUi(&benchUi);
+        Organiser organiser(workFolder("commands"));
+        if (wanted("fill"))
+            fillFigure(organiser);
+        for (int count : {200, 2000}) {
+            if (wanted("transfer"))
+                transferFigure(organiser, count);
+            if (wanted("trash"))
+                trashFigures(organiser, count);
+            if (wanted("restore"))
+                restoreFigure(organiser, count);
+        }
+        // Last: the swap renames the FS active folder.
+        for (int count : {10, 2000})
+            if (wanted("swap"))
+                swapFigure(organiser, count);
+    }
+    std::printf("%d figure(s) missed their goal\n", missedGoals());
+    if (parser.isSet("keep")) {
+        workBase().setAutoRemove(false);
+        std::printf("trees kept in %s\n", qPrintable(workBase().path()));
+    } else {
+        workBase().remove();
+    }
+    std::fflush(stdout);
+    // Ends without unloading the windows, as the program's own end does.
+    std::_Exit(0);
+}

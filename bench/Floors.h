@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The floors: the file work a command cannot do without, as plain C++ on the system calls.
+namespace bench::floor {
+
+// The names of the sub-folders of a folder.
+std::vector<std::string> subFolders(const std::string& folder);
+// Lists the folder and reads the aircraft.cfg of each sub-folder once (the name as the disk spells it).
+void readCfgs(const std::string& folder, const std::string& cfgName = "Aircraft.cfg");
+// Renames each named sub-folder of `from` into `to`.
+void moveAll(const std::string& from, const std::string& to, const std::vector<std::string>& names);
+// Opens the file for appending, writes the line, closes it.
+void appendLine(const std::string& path, const std::string& line);
+// Walks the tree depth first, one directory read per folder, appending one log line per folder.
+void walkAndLog(const std::string& root, const std::string& logPath, const std::string& line);
+
+} // namespace bench::floor

@@ -1,0 +1,170 @@
+#include "test_trash_fixture.h"
+
+#include "organiser/Restore.h"
+#include "platform/DiskName.h"
+
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace skv;
+using test::answerTrash;
+using test::lineTexts;
+using test::ModalScript;
+using test::Organiser;
+using test::Seen;
+using test::selectPlanes;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Odd Name Plane");
+
+QByteArray diskPath(const Organiser& organiser, const QString& folder, const QByteArray& name) {
+    return QFile::encodeName(organiser.tree.path(folder)) + '/' + name;
+}
+
+// An aircraft folder named by raw bytes, with its aircraft.cfg.
+void addOddAircraft(const Organiser& organiser, const QString& folder, const QByteArray& name) {
+    const QByteArray path = diskPath(organiser, folder, name);
+    QVERIFY(::mkdir(path.constData(), 0755) == 0);
+    const QByteArray cfg = "[FLTSIM.0]\r\ntitle=" + kTitle.toLatin1() + "\r\nsim=odd\r\n";
+    const int fd = ::open((path + "/aircraft.cfg").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, cfg.constData(), size_t(cfg.size())), ssize_t(cfg.size()));
+    ::close(fd);
+}
+
+// The folder with its aircraft.cfg, under exactly these bytes.
+bool holds(const Organiser& organiser, const QString& folder, const QByteArray& name) {
+    struct stat st {};
+    return ::stat((diskPath(organiser, folder, name) + "/aircraft.cfg").constData(), &st) == 0;
+}
+
+void pressTrash(int index) {
+    Seen seen;
+    ModalScript script({answerTrash(seen, {kTitle})});
+    mainForm().TrashBtn[index]->click();
+    QVERIFY(script.finished() && seen.opened);
+}
+
+} // namespace
+
+class FileNamesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void namesSurviveEveryMove_data();
+    void namesSurviveEveryMove();
+    void categoryHoldingOnlySuchAFolderIsNotEmpty();
+    void nameDifferingOnlyInCaseIsNotMovedOver();
+    void leftInPlaceShowsTheNameReadably();
+    void nameEndingInABlankIsListedAndRestored();
+};
+
+void FileNamesTest::namesSurviveEveryMove_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("Windows-1252 bytes") << QByteArray("\xc9"
+                                                      "clair 300");
+    QTest::newRow("UTF-8 and a stray byte") << QByteArray("\xc3\x89"
+                                                          "t\xe9");
+}
+
+// Listed, transferred both ways, trashed and restored, restored by the options dialog: the bytes stay.
+void FileNamesTest::namesSurviveEveryMove() {
+    QFETCH(QByteArray, name);
+    Organiser organiser;
+    addOddAircraft(organiser, "SKV02", name);
+    SelectCatLine(kRight, 1);
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+
+    selectPlanes(kRight, {kTitle});
+    state().CatSide = kLeft;
+    mainForm().TrfBtn_Click(kRight);
+    QVERIFY(holds(organiser, "AIRCRAFT", name));
+    QVERIFY(lineTexts(mainForm().PlanesLst[kLeft]).contains(kTitle));
+
+    selectPlanes(kLeft, {kTitle});
+    pressTrash(1);
+    QVERIFY(holds(organiser, "SKVTRASH", name));
+
+    SelectCatLine(kRight, 1);
+    pressTrash(0);
+    QVERIFY(holds(organiser, "SKV02", name));
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+
+    selectPlanes(kRight, {kTitle});
+    state().CatSide = kLeft;
+    mainForm().TrfBtn_Click(kRight);
+    selectPlanes(kLeft, {kTitle});
+    state().CatSide = kRight;
+    mainForm().TrfBtn_Click(kLeft);
+    QVERIFY(holds(organiser, "SKV02", name));
+
+    const RestoreOutcome outcome = RestoreFsAircraft(true);
+    QVERIFY(outcome.LeftInPlace.isEmpty());
+    QVERIFY(holds(organiser, "AIRCRAFT", name));
+    QVERIFY(!organiser.tree.exists("SKV02"));
+    QVERIFY(organiser.ui.messages.isEmpty());
+}
+
+// Delete must see the folder: a category holding it is not empty, and nothing is removed.
+void FileNamesTest::categoryHoldingOnlySuchAFolderIsNotEmpty() {
+    Organiser organiser;
+    QVERIFY(QDir(organiser.tree.path("SKV02/spitfire")).removeRecursively());
+    const QByteArray name("\xc9"
+                          "clair 300");
+    addOddAircraft(organiser, "SKV02", name);
+    SelectCatLine(kRight, 1);
+    state().CatSide = kRight;
+    mainForm().CatCmd_Click(2);
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    QVERIFY2(organiser.ui.messages[0].prompt.contains("is not empty"), qPrintable(organiser.ui.messages[0].prompt));
+    QVERIFY(holds(organiser, "SKV02", name));
+    QVERIFY(organiser.tree.exists("SKV02/Warbirds.SKV"));
+}
+
+// "B737" in a category while AIRCRAFT holds "b737": the transfer and the options restore leave it.
+void FileNamesTest::nameDifferingOnlyInCaseIsNotMovedOver() {
+    Organiser organiser;
+    organiser.tree.addAircraft("SKV02/B737", {{kTitle, "odd"}});
+    SelectCatLine(kRight, 1);
+    selectPlanes(kRight, {kTitle});
+    state().CatSide = kLeft;
+    mainForm().TrfBtn_Click(kRight);
+    QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
+    QVERIFY(organiser.tree.read("AIRCRAFT/b737/aircraft.cfg").contains("Boeing 737-400"));
+
+    const RestoreOutcome outcome = RestoreFsAircraft(true);
+    QCOMPARE(outcome.LeftInPlace.size(), 1);
+    QVERIFY(outcome.LeftInPlace[0].endsWith("B737"));
+    QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
+}
+
+// The restore's message names a folder it left behind with U+FFFD for each byte that is no UTF-8.
+void FileNamesTest::leftInPlaceShowsTheNameReadably() {
+    Organiser organiser;
+    const QByteArray name("\xc9"
+                          "clair 300");
+    addOddAircraft(organiser, "SKV02", name);
+    addOddAircraft(organiser, "AIRCRAFT", name);
+    const RestoreOutcome outcome = RestoreFsAircraft(false);
+    QCOMPARE(outcome.LeftInPlace.size(), 1);
+    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
+}
+
+// "Zlin " and "Zlin" are two folders: listed both, restored each under its own name.
+void FileNamesTest::nameEndingInABlankIsListedAndRestored() {
+    Organiser organiser;
+    addOddAircraft(organiser, "SKV02", "Zlin ");
+    organiser.tree.addAircraft("SKV02/Zlin", {{"Zlin Z-50", "zlin"}});
+    SelectCatLine(kRight, 1);
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains("Zlin Z-50"));
+    QVERIFY(RestoreFsAircraft(true).LeftInPlace.isEmpty());
+    QVERIFY(holds(organiser, "AIRCRAFT", "Zlin "));
+    QVERIFY(organiser.tree.read("AIRCRAFT/Zlin/aircraft.cfg").contains("Zlin Z-50"));
+}
+
+QTEST_MAIN(FileNamesTest)
+#include "test_file_names.moc"

@@ -1,0 +1,336 @@
+#include "test_trash_fixture.h"
+
+#include "flightsim/DefPlane.h"
+#include "organiser/CatSwap.h"
+#include "organiser/Restore.h"
+#include "platform/Ansi.h"
+#include "platform/DiskName.h"
+#include "platform/Fso.h"
+#include "platform/SkvError.h"
+
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace skv;
+using test::answerTrash;
+using test::ModalScript;
+using test::Organiser;
+using test::Seen;
+
+namespace {
+
+enum Command { Fill, Transfer, TrashSend, TrashRestore, OptionsRestore, SwapChecks, DefaultWalk };
+
+QString planeTitle(int i) {
+    return QStringLiteral("Plane %1").arg(i, 4, 10, QLatin1Char('0'));
+}
+
+QStringList planeTitles(int n) {
+    QStringList titles;
+    for (int i = 0; i < n; ++i)
+        titles.append(planeTitle(i));
+    return titles;
+}
+
+// n aircraft folders "a0000"... (they sort before the standard ones) in the folder, each with one title.
+void addPlanes(const test::FsTree& tree, const QString& folder, int n, const QString& cfgName = "aircraft.cfg") {
+    for (int i = 0; i < n; ++i) {
+        const QByteArray cfg = "[FLTSIM.0]\r\ntitle=" + planeTitle(i).toLatin1() + "\r\nsim=p\r\n";
+        tree.createFile(QStringLiteral("%1/a%2/%3").arg(folder).arg(i, 4, 10, QLatin1Char('0')).arg(cfgName), cfg);
+    }
+}
+
+void pressTrash(int index, const QStringList& ticks) {
+    Seen seen;
+    ModalScript script({answerTrash(seen, ticks)});
+    mainForm().TrashBtn[index]->click();
+    QVERIFY(script.finished() && seen.opened);
+}
+
+// Sets the tree up for the command with n aircraft folders where the command works.
+void prepare(Command command, const Organiser& organiser, int n) {
+    const test::FsTree& tree = organiser.tree;
+    switch (command) {
+    case Fill:
+    case Transfer:
+    case TrashSend:
+    case OptionsRestore:
+        addPlanes(tree, "SKV02", n);
+        break;
+    case TrashRestore:
+        addPlanes(tree, "SKVTRASH", n);
+        break;
+    case SwapChecks:
+        addPlanes(tree, "AIRCRAFT", n);
+        break;
+    case DefaultWalk:
+        addPlanes(tree, "AIRCRAFT", n, "Aircraft.cfg");
+        break;
+    }
+    if (command != Fill)
+        SelectCatLine(kRight, 1);
+    if (command == Transfer || command == TrashSend)
+        test::selectPlanes(kRight, planeTitles(n));
+}
+
+void run(Command command, int n) {
+    switch (command) {
+    case Fill:
+        SelectCatLine(kRight, 1);
+        QCOMPARE(mainForm().PlanesLst[kRight]->count(), n + 1);
+        break;
+    case Transfer:
+        state().CatSide = kLeft;
+        mainForm().TrfBtn_Click(kRight);
+        QCOMPARE(mainForm().PlanesLst[kRight]->count(), 1);
+        break;
+    case TrashSend:
+        pressTrash(1, planeTitles(n));
+        break;
+    case TrashRestore:
+        pressTrash(0, planeTitles(n));
+        break;
+    case OptionsRestore:
+        QVERIFY(RestoreFsAircraft(false).LeftInPlace.isEmpty());
+        break;
+    case SwapChecks:
+        FsActiveObstacle(2);
+        break;
+    case DefaultWalk:
+        state().DefPlanePath.clear();
+        GetDefPlane();
+        QVERIFY(!state().DefPlanePath.isEmpty());
+        break;
+    }
+}
+
+struct PerFolder {
+    double listings = 0;
+    double names = 0;
+    double stats = 0;
+};
+
+PerFolder measure(Command command, int n) {
+    Organiser organiser;
+    prepare(command, organiser, n);
+    fso().resetCounts();
+    run(command, n);
+    const Fso::Counts counts = fso().counts();
+    return {double(counts.listings) / n, double(counts.names) / n, double(counts.stats) / n};
+}
+
+// A path of bytes below the folder, as the disk holds it.
+QByteArray diskPath(const QString& folder, const QByteArray& relative) {
+    return QFile::encodeName(folder) + '/' + relative;
+}
+
+void writeDiskFile(const QByteArray& path, const QByteArray& content) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
+}
+
+bool diskExists(const QByteArray& path) {
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0;
+}
+
+int errorNumber(const std::function<void()>& action, QString* text = nullptr) {
+    try {
+        action();
+    } catch (const SkvError& e) {
+        if (text)
+            *text = e.text();
+        return e.number();
+    }
+    return 0;
+}
+
+} // namespace
+
+class FsoTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { fso().clearFaults(); }
+    void costPerFolderDoesNotGrow_data();
+    void costPerFolderDoesNotGrow();
+    void indexFollowsChangesMadeElsewhere();
+    void diskNamesRoundTrip_data();
+    void diskNamesRoundTrip();
+    void bytesOfAnyNameListedMovedAndRead();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void moveToAnotherFileSystemSaysSo();
+    void deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside();
+};
+
+void FsoTest::costPerFolderDoesNotGrow_data() {
+    QTest::addColumn<int>("command");
+    QTest::newRow("category fill") << int(Fill);
+    QTest::newRow("transfer") << int(Transfer);
+    QTest::newRow("send to trash") << int(TrashSend);
+    QTest::newRow("restore from trash") << int(TrashRestore);
+    QTest::newRow("options restore") << int(OptionsRestore);
+    QTest::newRow("FS active swap checks") << int(SwapChecks);
+    QTest::newRow("default-aircraft walk") << int(DefaultWalk);
+}
+
+// Listings, the names they read, and stats per aircraft folder, at two sizes of folder: a lookup that
+// lists a folder that grows makes the larger figure larger.
+void FsoTest::costPerFolderDoesNotGrow() {
+    QFETCH(int, command);
+    const PerFolder small = measure(Command(command), 20);
+    const PerFolder large = measure(Command(command), 200);
+    const QString figures = QStringLiteral("listings %1 -> %2, names listed %3 -> %4, stats %5 -> %6")
+                                .arg(small.listings)
+                                .arg(large.listings)
+                                .arg(small.names)
+                                .arg(large.names)
+                                .arg(small.stats)
+                                .arg(large.stats);
+    QVERIFY2(large.listings <= small.listings, qPrintable(figures));
+    QVERIFY2(large.names <= small.names, qPrintable(figures));
+    QVERIFY2(large.stats <= small.stats, qPrintable(figures));
+    qInfo("%s", qPrintable(figures));
+}
+
+// A name that another program creates or removes is seen at the next lookup.
+void FsoTest::indexFollowsChangesMadeElsewhere() {
+    test::FsTree tree;
+    tree.createDir("Aircraft/One");
+    Fso fso;
+    QVERIFY(!fso.FolderExists(tree.path("AIRCRAFT/TWO")));
+    tree.createDir("Aircraft/Two");
+    QCOMPARE(fso.resolve(tree.path("AIRCRAFT/TWO")), tree.path("Aircraft/Two"));
+    QDir(tree.path("Aircraft/One")).removeRecursively();
+    QVERIFY(!fso.FolderExists(tree.path("AIRCRAFT/ONE")));
+    // The layer's own changes keep the index true without a new listing.
+    fso.CreateFolder(tree.path("AIRCRAFT/Three"));
+    fso.resetCounts();
+    QVERIFY(fso.FolderExists(tree.path("aircraft/three")));
+    fso.MoveFolder(tree.path("aircraft/three"), tree.path("aircraft/Four"));
+    QVERIFY(fso.FolderExists(tree.path("AIRCRAFT/FOUR")));
+    QVERIFY(!fso.FolderExists(tree.path("AIRCRAFT/THREE")));
+    QCOMPARE(fso.counts().listings, 0);
+}
+
+void FsoTest::diskNamesRoundTrip_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("ASCII") << QByteArray("b737") << "b737";
+    QTest::newRow("UTF-8") << QByteArray("\xc3\x89"
+                                         "clair")
+                           << QString::fromUtf8("Éclair");
+    QTest::newRow("Windows-1252 byte") << QByteArray("\xc9"
+                                                     "clair 300")
+                                       << QString::fromUtf8("\uFFFDclair 300");
+    QTest::newRow("blank at the end") << QByteArray("Zlin ") << "Zlin ";
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\uFFFD\uFFFD");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\x89") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("\uFFFD\uFFFD");
+    QTest::newRow("four-byte letter") << QByteArray("\xf0\x9d\x90\x80") << QString::fromUtf8("\U0001D400");
+}
+
+void FsoTest::diskNamesRoundTrip() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    const QString name = fromDiskName(bytes);
+    QCOMPARE(toDiskName(name), bytes);
+    QCOMPARE(shownName(name), shown);
+    // Written into a Windows-1252 file, a byte that is no UTF-8 stays that byte.
+    if (bytes == QByteArray("\xc9"
+                            "clair 300"))
+        QCOMPARE(ansi::encode(name), bytes);
+}
+
+void FsoTest::bytesOfAnyNameListedMovedAndRead() {
+    test::FsTree tree;
+    tree.createDir("Aircraft");
+    tree.createDir("SKV02");
+    const QByteArray name("\xc9"
+                          "clair 300");
+    QVERIFY(::mkdir(diskPath(tree.path("Aircraft"), name).constData(), 0755) == 0);
+    writeDiskFile(diskPath(tree.path("Aircraft"), name + "/Aircraft.cfg"), "[FLTSIM.0]\r\ntitle=\xc9"
+                                                                           "clair\r\n");
+    Fso fso;
+    const QList<FsEntry> subs = fso.SubFolders(tree.path("AIRCRAFT"));
+    QCOMPARE(subs.size(), 1);
+    QCOMPARE(toDiskName(subs[0].Name), name);
+    const QString file = fso.ExistingFile(subs[0].Path + "/aircraft.cfg");
+    QVERIFY(!file.isEmpty());
+    QCOMPARE(fso.ReadAll(file), QString::fromUtf8("[FLTSIM.0]\r\ntitle=Éclair\r\n"));
+    fso.MoveFolder(subs[0].Path, tree.path("SKV02/"));
+    QVERIFY(diskExists(diskPath(tree.path("SKV02"), name + "/Aircraft.cfg")));
+    fso.MoveFolder(tree.path("SKV02/") + subs[0].Name, tree.path("SKVTRASH"));
+    QVERIFY(diskExists(diskPath(tree.path("SKVTRASH"), "Aircraft.cfg")));
+    // A message names the folder as a person can read it.
+    QString text;
+    QCOMPARE(errorNumber([&] { fso.DeleteFolder(subs[0].Path); }, &text), err::PathNotFound);
+    QVERIFY2(text.contains(QString::fromUtf8("\uFFFDclair 300")), qPrintable(text));
+    fso.DeleteFolder(tree.path("skvtrash"));
+    QVERIFY(!diskExists(diskPath(tree.fsPath(), "SKVTRASH")));
+}
+
+void FsoTest::onlyRegularFilesAreRead_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("link to an endless device") << "zero";
+    QTest::newRow("folder") << "folder";
+}
+
+void FsoTest::onlyRegularFilesAreRead() {
+    QFETCH(QString, kind);
+    test::FsTree tree;
+    tree.createDir("AIRCRAFT/plane");
+    const QByteArray cfg = QFile::encodeName(tree.path("AIRCRAFT/plane/aircraft.cfg"));
+    if (kind == "fifo")
+        QVERIFY(::mkfifo(cfg.constData(), 0644) == 0);
+    else if (kind == "zero")
+        QVERIFY(::symlink("/dev/zero", cfg.constData()) == 0);
+    else
+        QVERIFY(::mkdir(cfg.constData(), 0755) == 0);
+    Fso fso;
+    QCOMPARE(fso.FileExists(tree.path("AIRCRAFT/plane/Aircraft.cfg")), kind != "folder");
+    const int number = errorNumber([&] { fso.ReadBytes(tree.path("AIRCRAFT/plane/Aircraft.cfg")); });
+    QVERIFY(number == (kind == "folder" ? err::PermissionDenied : err::PathFileAccess));
+}
+
+void FsoTest::moveToAnotherFileSystemSaysSo() {
+    test::FsTree tree;
+    tree.addAircraft("AIRCRAFT/b737", {{"Boeing 737-400", "b737"}});
+    QTemporaryDir other(QStringLiteral("/dev/shm/skv-XXXXXX"));
+    struct stat here {
+    }, there{};
+    if (!other.isValid() || ::stat(QFile::encodeName(tree.fsPath()).constData(), &here) != 0 ||
+        ::stat(QFile::encodeName(other.path()).constData(), &there) != 0 || here.st_dev == there.st_dev)
+        QSKIP("no second file system to move to");
+    Fso fso;
+    QString text;
+    QCOMPARE(errorNumber([&] { fso.MoveFolder(tree.path("AIRCRAFT/b737"), other.path() + "/"); }, &text),
+             err::OtherFileSystem);
+    QVERIFY2(text.contains("another file system"), qPrintable(text));
+    QVERIFY(tree.exists("AIRCRAFT/b737/aircraft.cfg"));
+}
+
+// SKVTRASH linked to another disk: emptying the trash empties it there and removes the link; a link
+// inside it is removed, and what that link points to stays.
+void FsoTest::deleteFolderEmptiesALinkedFolderAndFollowsNoLinkInside() {
+    test::FsTree tree;
+    tree.addAircraft("elsewhere/trash/b737", {{"Boeing 737-400", "b737"}});
+    tree.addAircraft("keep/c182", {{"Cessna Skylane 182S", "c182"}});
+    QVERIFY(QFile::link(tree.path("elsewhere/trash"), tree.path("SKVTRASH")));
+    QVERIFY(QFile::link(tree.path("keep"), tree.path("elsewhere/trash/keep")));
+    Fso fso;
+    fso.DeleteFolder(tree.path("skvtrash"));
+    QVERIFY(!QFileInfo(tree.path("SKVTRASH")).isSymLink() && !tree.exists("SKVTRASH"));
+    QCOMPARE(QDir(tree.path("elsewhere/trash")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QVERIFY(tree.exists("keep/c182/aircraft.cfg"));
+}
+
+QTEST_MAIN(FsoTest)
+#include "test_platform_fso.moc"
