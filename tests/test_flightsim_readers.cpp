@@ -75,6 +75,11 @@ void ReadersTest::planeNames_data() {
         << QStringList{"Written"} << QStringList{"w"};
     QTest::newRow("a longer key with blanks is no title")
         << name << QByteArray("[FLTSIM.0]\r\nsubtitle = X\r\nsim=x\r\n") << QStringList{} << QStringList{};
+    QTest::newRow("'=' and '[' in values before the keys")
+        << name << QByteArray("[FLTSIM.0]\r\nsim=a=b[c\r\ntitle=T=1 [x]\r\n") << QStringList{"T=1 [x]"}
+        << QStringList{"a=b[c"};
+    QTest::newRow("a header cut short at the end")
+        << name << QByteArray("[FLTSIM.0]\r\ntitle=A\r\nsim=a\r\n[FLTSI") << QStringList{"A"} << QStringList{"a"};
     QTest::newRow("spaced title of one section, not the next one's")
         << name << QByteArray("[FLTSIM.0]\r\nsim=a\r\n[FLTSIM.1]\r\ntitle = B\r\nsim=b\r\n") << QStringList{"B"}
         << QStringList{"b"};

@@ -2,6 +2,7 @@
 
 #include "FsText.h"
 #include "app/Shared.h"
+#include "platform/Ansi.h"
 #include "platform/Ending.h"
 
 #include <QRegularExpression>
@@ -13,14 +14,33 @@ const QString kHeader = QStringLiteral("[FLTSIM.");
 const QString kTitle = QStringLiteral("TITLE=");
 const QString kSim = QStringLiteral("SIM=");
 
+// Where the key stands from `from` on, in any letter case, as QString::indexOf finds it. The key holds a
+// character that is no letter ('[' or '='), and only that very character matches it: the search runs
+// from one of those to the next instead of comparing at every character.
+qsizetype findKey(QStringView text, QStringView key, qsizetype from) {
+    qsizetype anchor = 0;
+    while (anchor < key.size() && key[anchor].isLetter())
+        ++anchor;
+    if (anchor == key.size())
+        return text.indexOf(key, from, Qt::CaseInsensitive);
+    for (qsizetype at = text.indexOf(key[anchor], from + anchor); at >= 0; at = text.indexOf(key[anchor], at + 1)) {
+        const qsizetype start = at - anchor;
+        if (start + key.size() > text.size())
+            return -1;
+        if (text.sliced(start, key.size()).compare(key, Qt::CaseInsensitive) == 0)
+            return start;
+    }
+    return -1;
+}
+
 // The "[FLTSIM." sections in file order. The next header is looked for from 11 characters after the
 // current "[" on; a section stops two characters before the next header (the line feed in between
 // belongs to none), and the last one runs to the end of the text.
 QStringList sections(const QString& text) {
     QStringList found;
-    qsizetype header = text.indexOf(kHeader, 0, Qt::CaseInsensitive);
+    qsizetype header = findKey(text, kHeader, 0);
     while (header >= 0) {
-        const qsizetype next = text.indexOf(kHeader, header + 11, Qt::CaseInsensitive);
+        const qsizetype next = findKey(text, kHeader, header + 11);
         found.append(next < 0 ? text.mid(header) : text.mid(header, next - 1 - header));
         header = next;
     }
@@ -29,7 +49,7 @@ QStringList sections(const QString& text) {
 
 // The key as the section writes it, else as "KEY = value"; empty when it has neither.
 QString sectionValue(const QString& section, const QString& key) {
-    const qsizetype at = section.indexOf(key, 0, Qt::CaseInsensitive);
+    const qsizetype at = findKey(section, key, 0);
     if (at >= 0)
         return valueAt(section, at + key.size());
     return spacedKeyValue(section, key.chopped(1), 0, section.size());
@@ -53,10 +73,10 @@ void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims)
         titles = QStringList{QString()};
         sims = QStringList{QString()};
         // One look at the folder tells whether the file is there and how the disk spells it.
-        const QString file = fso().ExistingFile(folder + QStringLiteral("/Aircraft.cfg"));
-        if (file.isEmpty())
+        QByteArray bytes;
+        if (!fso().ReadExistingFile(folder + QStringLiteral("/Aircraft.cfg"), bytes))
             return;
-        for (const QString& section : sections(fso().ReadAll(file))) {
+        for (const QString& section : sections(ansi::decode(bytes))) {
             // A section without a title describes no aircraft; one odd add-on must not stop the lists.
             const QString title = sectionValue(section, kTitle);
             if (title.isEmpty())

@@ -130,10 +130,6 @@ void MainForm::buildControls() {
         for (SortedList* list : {CatLst[side], PlanesLst[side]}) {
             list->setFont(controlFont());
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-            // Every line is one line of the same font: the list need not measure thousands of them. A
-            // line wider than the list is cut at its edge, not shortened with dots.
-            list->setUniformItemSizes(true);
-            list->setTextElideMode(Qt::ElideNone);
         }
         const QRect& c = catPlaces[side];
         placeTwips(CatLst[side], c.x(), c.y(), c.width(), c.height());

@@ -144,6 +144,10 @@ bool listLess(const QString& a, const QString& b) {
 SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent) : QListWidget(parent) {
     setSelectionMode(mode);
     setSortingEnabled(true);
+    // Every line is one line of the same font: the list need not measure thousands of them. A line
+    // wider than the list is cut at its edge, not shortened with dots.
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
     // Every change of the selection that the user makes is a click; the code's own changes are quiet.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!quiet_)

@@ -13,12 +13,18 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
 
 } // namespace
 
+// Windows-1252 is Latin-1 but for 0x80..0x9F: the whole text goes through Qt's fast Latin-1 path,
+// then those few bytes are mended.
 QString decode(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(text.data());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        *out++ = b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] != 0 ? kHigh[b - 0x80] : char16_t(b);
+    QString text = QString::fromLatin1(bytes);
+    char16_t* out = nullptr;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
+            continue;
+        if (!out)
+            out = reinterpret_cast<char16_t*>(text.data());
+        out[i] = kHigh[b - 0x80];
     }
     return text;
 }

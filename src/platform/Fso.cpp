@@ -572,37 +572,72 @@ FsContents Fso::Contents(const QString& folder) const {
     return listing(folder);
 }
 
-// Opens without waiting (a pipe would wait for a writer) and reads only a regular file: a pipe or a
-// device named like a file would hang the read or never end it. False when nothing stands at the path.
-bool Fso::readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const {
-    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+// Opens without waiting (a pipe would wait for a writer) and keeps only a regular file open: a pipe
+// or a device named like a file would hang the read or never end it. Nothing when nothing stands at
+// the path; a folder is not kept open.
+Fso::Found Fso::openRegular(const QByteArray& diskPath, const QString& path, int& fd, qint64& size) const {
+    fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
-        return false;
+        return Found::Nothing;
     if (fd < 0)
         raiseErrno(errno, path, err::FileNotFound);
     struct stat st {};
     ++counts_.stats;
     const bool statted = ::fstat(fd, &st) == 0;
-    if (!statted || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (statted && S_ISDIR(st.st_mode))
-            raise(err::PermissionDenied, path);
-        raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+    if (statted && S_ISREG(st.st_mode)) {
+        size = st.st_size;
+        return Found::File;
     }
-    const int failure = readAll(fd, st.st_size, bytes);
+    ::close(fd);
+    if (statted && S_ISDIR(st.st_mode))
+        return Found::Folder;
+    raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+}
+
+void Fso::readAndClose(int fd, qint64 size, const QString& path, QByteArray& bytes) const {
+    const int failure = readAll(fd, size, bytes);
     ::close(fd);
     if (failure != 0)
         raiseErrno(failure, path, err::FileNotFound);
-    return true;
 }
 
 // The file as written first; only when it is not there, its name in any case.
 QByteArray Fso::readFile(const QString& path) const {
-    QByteArray bytes;
-    if (!readRegular(toDiskName(withoutFinalSlash(path)), path, bytes) &&
-        !readRegular(existing(path, err::FileNotFound).path, path, bytes))
+    int fd = -1;
+    qint64 size = 0;
+    Found found = openRegular(toDiskName(withoutFinalSlash(path)), path, fd, size);
+    if (found == Found::Nothing)
+        found = openRegular(existing(path, err::FileNotFound).path, path, fd, size);
+    if (found == Found::Folder)
+        raise(err::PermissionDenied, path);
+    if (found == Found::Nothing)
         raise(err::FileNotFound, path);
+    QByteArray bytes;
+    readAndClose(fd, size, path, bytes);
     return bytes;
+}
+
+bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
+    check(Op::Exists);
+    // Most names stand as written: then one open answers whether the file is there.
+    int fd = -1;
+    qint64 size = 0;
+    Found found = openRegular(toDiskName(withoutFinalSlash(path)), path, fd, size);
+    if (found == Found::Nothing) {
+        const Node node = locate(path);
+        if (node.exists && !node.isDir())
+            found = openRegular(node.path, path, fd, size);
+    }
+    if (found != Found::File)
+        return false;
+    try {
+        check(Op::Read);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    readAndClose(fd, size, path, bytes);
+    return true;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {

@@ -67,6 +67,9 @@ public:
 
     // Only a regular file is read; anything else of that name is a file that cannot be read.
     QByteArray ReadBytes(const QString& path) const;
+    // ExistingFile and ReadBytes in one: false, and nothing read, when no file of that name stands
+    // there in any case (a folder of that name is no file).
+    bool ReadExistingFile(const QString& path, QByteArray& bytes) const;
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
     qint64 FileSize(const QString& path) const;
@@ -118,7 +121,9 @@ private:
     FsContents listing(const QString& folder) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
-    bool readRegular(const QByteArray& diskPath, const QString& path, QByteArray& bytes) const;
+    enum class Found { Nothing, Folder, File };
+    Found openRegular(const QByteArray& diskPath, const QString& path, int& fd, qint64& size) const;
+    void readAndClose(int fd, qint64 size, const QString& path, QByteArray& bytes) const;
     QByteArray readFile(const QString& path) const;
 
     struct Fault {
