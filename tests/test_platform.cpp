@@ -133,6 +133,12 @@ void PlatformTest::windows1252RoundTrip() {
     QCOMPARE(text, QString::fromUtf8("€…™éA"));
     QCOMPARE(ansi::encode(text), bytes);
     QCOMPARE(ansi::encode(QString::fromUtf8("日")), QByteArray("?"));
+    // Long plain text around the few bytes Windows-1252 gives other characters than Latin-1.
+    const QByteArray plain(21, 'a');
+    const QByteArray mixed = plain + "\x81\x9F" + plain + "\xE9\x80" + plain;
+    QCOMPARE(ansi::decode(mixed),
+             QString(plain) + QChar(0x81) + QChar(0x178) + QString(plain) + QString::fromUtf8("é€") + QString(plain));
+    QCOMPARE(ansi::decode(plain + "\xFF"), QString(plain) + QChar(0xFF));
 }
 
 void PlatformTest::settingsKeysIgnoreCase() {

@@ -72,6 +72,15 @@ char16_t baseFolded(QChar c) {
 SortUnits sortUnits(const QString& text) {
     SortUnits units;
     for (const QChar c : text) {
+        // ASCII, most of any title, needs no decomposition.
+        if (c.unicode() < 0x80) {
+            const char16_t lower = c.toLower().unicode();
+            if (c.isLetter())
+                units.append({CharClass::Letter, letterKey(lower)});
+            else
+                units.append({c.isDigit() ? CharClass::Digit : CharClass::Other, lower});
+            continue;
+        }
         const char16_t base = baseFolded(c);
         if (!c.isLetter())
             units.append({c.isDigit() ? CharClass::Digit : CharClass::Other, base});

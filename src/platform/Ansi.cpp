@@ -1,6 +1,8 @@
 #include "Ansi.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace skv::ansi {
 namespace {
@@ -17,14 +19,22 @@ constexpr std::array<char16_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x20
 // then those few bytes are mended.
 QString decode(const QByteArray& bytes) {
     QString text = QString::fromLatin1(bytes);
-    char16_t* out = nullptr;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (b < 0x80 || b > 0x9F || kHigh[b - 0x80] == 0)
-            continue;
-        if (!out)
-            out = reinterpret_cast<char16_t*>(text.data());
-        out[i] = kHigh[b - 0x80];
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+    // Plain ASCII, the most of any such file, is passed over eight bytes at a time.
+    qsizetype first = 0;
+    for (std::uint64_t word = 0; first + 8 <= bytes.size(); first += 8) {
+        std::memcpy(&word, data + first, 8);
+        if (word & 0x8080808080808080ULL)
+            break;
+    }
+    while (first < bytes.size() && (data[first] & 0xE0) != 0x80)
+        ++first;
+    if (first == bytes.size())
+        return text;
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    for (qsizetype i = first; i < bytes.size(); ++i) {
+        if ((data[i] & 0xE0) == 0x80 && kHigh[data[i] - 0x80] != 0)
+            out[i] = kHigh[data[i] - 0x80];
     }
     return text;
 }

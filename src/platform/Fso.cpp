@@ -16,6 +16,7 @@
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace skv {
 
@@ -122,12 +123,16 @@ QPair<quint64, quint64> folderId(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-void addName(Fso::FolderIndex& index, const QByteArray& name) {
-    QByteArrayList& names = index.byFoldedName[fromDiskName(name).toCaseFolded()];
+void addName(Fso::FolderIndex& index, const QByteArray& name, const QString& folded) {
+    QByteArrayList& names = index.byFoldedName[folded];
     if (!names.contains(name)) {
         names.append(name);
         std::sort(names.begin(), names.end());
     }
+}
+
+void addName(Fso::FolderIndex& index, const QByteArray& name) {
+    addName(index, name, fromDiskName(name).toCaseFolded());
 }
 
 void removeName(Fso::FolderIndex& index, const QByteArray& name) {
@@ -161,9 +166,25 @@ int readFolder(const QByteArray& folder, Fso::Counts& counts,
     return failure;
 }
 
-bool lessIgnoringCase(const FsEntry& a, const FsEntry& b) {
-    const int c = a.Name.compare(b.Name, Qt::CaseInsensitive);
-    return c != 0 ? c < 0 : a.Name < b.Name;
+// A listed entry with its case-folded name, folded once for both the index and the order.
+struct Listed {
+    QString folded;
+    FsEntry entry;
+};
+
+// By name ignoring case, as QString::compare with Qt::CaseInsensitive orders them; then by the name.
+bool lessIgnoringCase(const Listed& a, const Listed& b) {
+    const int c = a.folded.compare(b.folded);
+    return c != 0 ? c < 0 : a.entry.Name < b.entry.Name;
+}
+
+QList<FsEntry> inOrder(std::vector<Listed>& listed) {
+    std::sort(listed.begin(), listed.end(), lessIgnoringCase);
+    QList<FsEntry> entries;
+    entries.reserve(qsizetype(listed.size()));
+    for (Listed& item : listed)
+        entries.append(std::move(item.entry));
+    return entries;
 }
 
 // The whole content of an open file; the errno of a failure, else 0.
@@ -537,23 +558,26 @@ FsContents Fso::listing(const QString& folder) const {
     fresh.mtimeNs = mtimeNs(dir.st);
     const QString base = withoutFinalSlash(folder);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
+    std::vector<Listed> files;
+    std::vector<Listed> folders;
     const int failure = readFolder(dir.path, counts_, [&](const QByteArray& name, unsigned char type) {
-        addName(fresh, name);
+        const QString shown = fromDiskName(name);
+        QString folded = shown.toCaseFolded();
+        addName(fresh, name, folded);
         bool isFolder = type == DT_DIR;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             Node target;
             isFolder = statPath(join(dir.path, name), target) && target.isDir();
         }
-        const QString shown = fromDiskName(name);
-        (isFolder ? contents.folders : contents.files).append({shown, prefix + shown});
+        (isFolder ? folders : files).push_back({std::move(folded), {shown, prefix + shown}});
     });
     if (failure != 0)
         raiseErrno(failure, folder);
     if (indexes_.size() >= kMostIndexes)
         indexes_.clear();
     indexes_[contents.id] = std::move(fresh);
-    std::sort(contents.files.begin(), contents.files.end(), lessIgnoringCase);
-    std::sort(contents.folders.begin(), contents.folders.end(), lessIgnoringCase);
+    contents.files = inOrder(files);
+    contents.folders = inOrder(folders);
     return contents;
 }
 
