@@ -183,9 +183,13 @@ int SortedList::lineData(int row) const {
     return line->data(Qt::UserRole).toInt();
 }
 
+bool SortedList::isLineSelected(int row) const {
+    return selectionModel()->isSelected(model()->index(row, 0));
+}
+
 int SortedList::listIndex() const {
     const int current = currentRow();
-    if (current >= 0 && item(current)->isSelected())
+    if (current >= 0 && isLineSelected(current))
         return current;
     const QList<QListWidgetItem*> selected = selectedItems();
     return selected.isEmpty() ? -1 : row(selected.first());

@@ -24,7 +24,7 @@ QVector<PlaneRec> selectedRows(int side) {
     SortedList* list = mainForm().PlanesLst[side];
     QVector<PlaneRec> rows;
     for (int line = 0; line < list->count(); ++line)
-        if (list->item(line)->isSelected())
+        if (list->isLineSelected(line))
             rows.append(planeRow(side, list->lineData(line)));
     return rows;
 }

@@ -30,7 +30,7 @@ bool offerSelectedPlanes(MainForm& form) {
     const int count = list->count();
     int selected = 0;
     for (int line = 0; line < count; ++line)
-        if (list->item(line)->isSelected())
+        if (list->isLineSelected(line))
             ++selected;
     if (selected == 0) {
         s.MsgText = QStringLiteral("\r\nYou must select at least one aircraft to delete...\r\n"
@@ -43,7 +43,7 @@ bool offerSelectedPlanes(MainForm& form) {
     s.TrashDeleting = true;
     TrashFrm& dialog = trashFrm();
     for (int line = 0; line < count; ++line) {
-        if (!list->item(line)->isSelected())
+        if (!list->isLineSelected(line))
             continue;
         const int row = list->lineData(line);
         const PlaneRec& plane = s.PlanesTable[s.PlaneSide].at(row);
