@@ -29,6 +29,8 @@ private slots:
     void itemDataStaysWithItsLine();
     void codeSelectionClicksOnceAtOnce();
     void userActionsClickOnce();
+    void selectedLinesFollowTheUsersClicks_data();
+    void selectedLinesFollowTheUsersClicks();
     void oneSelectedLineStaysSelected_data();
     void oneSelectedLineStaysSelected();
     void otherButtonsNeitherSelectNorClick_data();
@@ -140,6 +142,39 @@ void OrganiserListsTest::userActionsClickOnce() {
     // Below the last line there is nothing to click.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(100, 190));
     QCOMPARE(clicks.count(), 5);
+}
+
+void OrganiserListsTest::selectedLinesFollowTheUsersClicks_data() {
+    QTest::addColumn<QString>("clicks"); // line and modifier: "" plain, "c" control, "s" shift
+    QTest::addColumn<QList<int>>("selected");
+    QTest::newRow("one line") << "2" << QList<int>{2};
+    QTest::newRow("control adds, out of order") << "4 c1 c3" << QList<int>{1, 3, 4};
+    QTest::newRow("control again takes a line away") << "0 c2 c0" << QList<int>{2};
+    QTest::newRow("shift spans from the last click, keeping a line picked before")
+        << "1 c5 s3" << QList<int>{1, 3, 4, 5};
+    QTest::newRow("control after a span") << "0 s2 c4 c1" << QList<int>{0, 2, 4};
+}
+
+// The selection as the user made it, in list order, also when it is made of many pieces.
+void OrganiserListsTest::selectedLinesFollowTheUsersClicks() {
+    QFETCH(QString, clicks);
+    QFETCH(QList<int>, selected);
+    SortedList list(QAbstractItemView::ExtendedSelection);
+    list.resize(200, 200);
+    for (int i = 0; i < 6; ++i)
+        list.addLine(QStringLiteral("line %1").arg(i), i);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+    for (const QString& click : clicks.split(' ')) {
+        const Qt::KeyboardModifiers modifier = click.startsWith('c')   ? Qt::ControlModifier
+                                               : click.startsWith('s') ? Qt::ShiftModifier
+                                                                       : Qt::NoModifier;
+        const int line = click.right(1).toInt();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifier, lineCentre(list, line));
+    }
+    QCOMPARE(list.selectedLines(), selected);
+    for (int line = 0; line < list.count(); ++line)
+        QCOMPARE(list.isLineSelected(line), list.item(line)->isSelected());
 }
 
 void OrganiserListsTest::oneSelectedLineStaysSelected_data() {

@@ -187,6 +187,16 @@ bool SortedList::isLineSelected(int row) const {
     return selectionModel()->isSelected(model()->index(row, 0));
 }
 
+QList<int> SortedList::selectedLines() const {
+    QList<int> lines;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            lines.append(row);
+    std::sort(lines.begin(), lines.end());
+    lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+    return lines;
+}
+
 int SortedList::listIndex() const {
     const int current = currentRow();
     if (current >= 0 && isLineSelected(current))

@@ -19,9 +19,11 @@ public:
     void clearLines();
     void addLine(const QString& text, int data);
     int lineData(int row) const;
-    // Whether the line is selected, without the item's own search for its row (a list of thousands of
-    // lines asks it for every line).
+    // Whether the line is selected, without the item's own search for its row.
     bool isLineSelected(int row) const;
+    // The selected lines' positions in list order, read from the selection at once: asking each of
+    // thousands of lines would cost the square of their count.
+    QList<int> selectedLines() const;
     // The selected line's position (the current one when several are selected), -1 when none.
     int listIndex() const;
     // The item data of the line at listIndex(); fails when no line is selected.

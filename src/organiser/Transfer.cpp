@@ -23,9 +23,8 @@ const PlaneRec& planeRow(int side, int row) {
 QVector<PlaneRec> selectedRows(int side) {
     SortedList* list = mainForm().PlanesLst[side];
     QVector<PlaneRec> rows;
-    for (int line = 0; line < list->count(); ++line)
-        if (list->isLineSelected(line))
-            rows.append(planeRow(side, list->lineData(line)));
+    for (int line : list->selectedLines())
+        rows.append(planeRow(side, list->lineData(line)));
     return rows;
 }
 

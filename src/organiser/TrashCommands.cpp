@@ -27,12 +27,8 @@ void refuseDefaultPlane(const QString& title) {
 bool offerSelectedPlanes(MainForm& form) {
     SharedState& s = state();
     SortedList* list = form.PlanesLst[s.PlaneSide];
-    const int count = list->count();
-    int selected = 0;
-    for (int line = 0; line < count; ++line)
-        if (list->isLineSelected(line))
-            ++selected;
-    if (selected == 0) {
+    const QList<int> selected = list->selectedLines();
+    if (selected.isEmpty()) {
         s.MsgText = QStringLiteral("\r\nYou must select at least one aircraft to delete...\r\n"
                                    "\r\n"
                                    "Deleting operation aborted !");
@@ -42,9 +38,7 @@ bool offerSelectedPlanes(MainForm& form) {
 
     s.TrashDeleting = true;
     TrashFrm& dialog = trashFrm();
-    for (int line = 0; line < count; ++line) {
-        if (!list->isLineSelected(line))
-            continue;
+    for (int line : selected) {
         const int row = list->lineData(line);
         const PlaneRec& plane = s.PlanesTable[s.PlaneSide].at(row);
         if (plane.IsDefault) {
