@@ -2,6 +2,7 @@
 
 #include "flightsim/DefPlane.h"
 #include "organiser/CatSwap.h"
+#include "organiser/Planes.h"
 #include "organiser/Restore.h"
 #include "platform/Ansi.h"
 #include "platform/DiskName.h"
@@ -170,6 +171,7 @@ private slots:
     void removeEmptyFolderRemovesNothingInside_data();
     void removeEmptyFolderRemovesNothingInside();
     void contentsGivesFilesAndFoldersFromOneListing();
+    void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
 };
 
 void FsoTest::costPerFolderDoesNotGrow_data() {
@@ -389,6 +391,17 @@ void FsoTest::contentsGivesFilesAndFoldersFromOneListing() {
     QCOMPARE(contents.id, (QPair<quint64, quint64>(st.st_dev, st.st_ino)));
     QCOMPARE(errorNumber([&] { fso.Contents(tree.path("Nowhere")); }), err::PathNotFound);
     fso.DeleteFolder(tree.path("Flights"));
+}
+
+// "Aircraft/a0000/Aircraft.cfg" on the disk, "AIRCRAFT/" in the program: the folder is looked up once,
+// not again for each aircraft.cfg in it.
+void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
+    test::TestEnv env;
+    test::FsTree tree;
+    addPlanes(tree, "Aircraft", 20, "Aircraft.cfg");
+    fso().resetCounts();
+    QCOMPARE(ReadCatPlanes(tree.fsPath() + "AIRCRAFT/").size(), 20);
+    QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
 }
 
 QTEST_MAIN(FsoTest)

@@ -19,13 +19,16 @@ QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
     QVector<PlaneRec> rows;
     QStringList titles;
     QStringList sims;
-    for (const FsEntry& sub : fso().SubFolders(folder)) {
+    // Read where the disk has the folder (AIRCRAFT may be spelled Aircraft there): each aircraft.cfg is
+    // then opened as named, without looking its folders up again.
+    const QString onDisk = fso().resolve(folder);
+    for (const FsEntry& sub : fso().SubFolders(onDisk)) {
         // FS2000's own converter folder is no aircraft.
         if (sub.Name == QLatin1String("FSFSCONV"))
             continue;
         // A folder without aircraft.cfg gives no aircraft.
         const QString path = folder + sub.Name;
-        GetPlaneName(path, titles, sims);
+        GetPlaneName(onDisk + sub.Name, titles, sims);
         const int count = int(titles.size()) - 1;
         for (int i = 0; i < count; ++i) {
             rows.append({fixedText(titles[i], kTitleWidth), fixedText(sims.value(i), kTitleWidth), path, count >= 2,

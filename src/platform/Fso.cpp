@@ -285,6 +285,12 @@ Fso::Node Fso::locate(const QByteArray& path) const {
         node.path = join(parent.isEmpty() ? parent : folder.path, name);
         return node;
     }
+    // The folder was spelled otherwise, the name may stand as written all the same: then its folder
+    // need not be listed.
+    if (!parent.isEmpty() && folder.path != parent && statPath(join(folder.path, name), node)) {
+        node.path = join(folder.path, name);
+        return node;
+    }
     const QByteArray found = findInFolder(folder, name);
     node.path = join(parent.isEmpty() ? parent : folder.path, found.isEmpty() ? name : found);
     if (!found.isEmpty())
