@@ -2,11 +2,14 @@
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
 #include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
 #include "platform/SkvError.h"
+#include "platform/Text.h"
 #include "support/CatFixture.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
 #include "support/ScriptedUi.h"
-#include "test_app_modal.h"
-#include "test_commands_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,18 +31,10 @@ const QString kActiveLine = "|> FS Aircraft [FS ACTIVE]";
 // FS Aircraft (1, FS active, AIRCRAFT), Warbirds (2, SKV02 with a spitfire), Jets (3, SKV03, no
 // aircraft); the right column shows the category at `right`, the one the commands act on.
 struct Categories : test::Organiser {
-    test::ScriptedUi scripted;
-
-    explicit Categories(int right = 1) {
-        addCategory("Warbirds");
-        tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
-        addCategory("Jets");
-        setUi(&scripted);
-        fill();
+    explicit Categories(int right = 1) : Organiser({.emptyCategories = {"Jets"}}) {
         if (right != 0)
             SelectCatLine(kRight, right);
     }
-    ~Categories() { setUi(nullptr); }
 };
 
 // Answers the category-name dialog: the text typed, then Ok; "" presses Cancel.
@@ -140,7 +135,7 @@ void CatCommandsTest::createAddsCategory() {
              QStringList{labelFile});
     QVERIFY(lines(mainForm().CatLst[kLeft]).contains(line));
     verifyRefilled(0);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::createReusesLowestDeletedNumber() {
@@ -240,7 +235,7 @@ void CatCommandsTest::renameReplacesLabelFiles() {
     QCOMPARE(test::lines(mainForm().CatLst[kLeft]), lines);
     // The former position stays selected, whatever category now stands there.
     verifyRefilled(position);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::deleteCategory_data() {
@@ -279,11 +274,11 @@ void CatCommandsTest::deleteCategory() {
     organiser.prepare(prepare);
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
-    organiser.scripted.answers = answers;
+    organiser.ui.answers = answers;
     mainForm().CatCmd_Click(Delete);
 
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.ui.messages[0];
     QCOMPARE(m.title + "|" + m.prompt + "|" + QString::number(m.icon) + "|" + QString::number(m.buttons), message);
     const int number = position == 0 ? 1 : position == 1 ? 3 : 2;
     if (deleted) {
@@ -317,7 +312,7 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
     setUi(&moving);
     const QByteArray file = test::readCatFile();
     mainForm().CatCmd_Click(Delete);
-    setUi(&organiser.scripted);
+    setUi(&organiser.ui);
 
     QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
     QCOMPARE(test::readCatFile(), file);
@@ -346,7 +341,7 @@ void CatCommandsTest::setFsActiveSwapsFolders() {
     // The default aircraft's path is good again: the new FS active column marks it.
     QCOMPARE(lines(mainForm().PlanesLst[kRight]),
              QStringList({"|> Cessna Skylane 182S [DEFAULT]", "Supermarine Spitfire"}));
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveRoundTrip() {
@@ -366,7 +361,7 @@ void CatCommandsTest::setFsActiveRoundTrip() {
     mainForm().CatCmd_Click(SetFsActive);
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(names(state().CatTable), QByteArray("1:FS Aircraft* 2:Warbirds 3:Jets"));
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
@@ -379,7 +374,7 @@ void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
     QCOMPARE(mainForm().CatLst[kLeft]->listIndex(), 2);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
@@ -436,8 +431,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
 
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.ui.messages[0];
     const QString name = position == 1 ? "Jets" : "Warbirds";
     QCOMPARE(m.title, QString("Skyvault - Carefull !"));
     QCOMPARE(m.prompt, "\r\n" + name + " can't be set as FS active:\r\n\r\n" + reason);
@@ -461,11 +456,11 @@ void CatCommandsTest::setFsActiveUndoesFailedSwap() {
 
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    QCOMPARE(organiser.scripted.messages[0].prompt, QString("\r\nWarbirds couldn't be set as FS active:\r\n"
-                                                            "Permission denied\r\n\r\n"
-                                                            "Every folder was put back in its place."));
-    QCOMPARE(organiser.scripted.messages[0].icon, 3);
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    QCOMPARE(organiser.ui.messages[0].prompt, QString("\r\nWarbirds couldn't be set as FS active:\r\n"
+                                                      "Permission denied\r\n\r\n"
+                                                      "Every folder was put back in its place."));
+    QCOMPARE(organiser.ui.messages[0].icon, 3);
     QCOMPARE(mainForm().CatLst[kRight]->listIndex(), 2);
 
     // The same swap, unhindered, goes through.
@@ -495,7 +490,7 @@ void CatCommandsTest::fileSystemErrorsLeaveTheHandler() {
     QFETCH(Fso::Op, failing);
     QFETCH(QByteArray, recordAfter);
     Categories organiser(1);
-    organiser.scripted.answers = {1};
+    organiser.ui.answers = {1};
     ModalScript script({typeName("Props")});
     fso().failNth(failing, 1);
     QVERIFY_THROWS_EXCEPTION(SkvError, mainForm().CatCmd_Click(command));
