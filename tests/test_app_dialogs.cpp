@@ -3,6 +3,7 @@
 #include "app/Look.h"
 #include "app/MsgDialog.h"
 #include "app/Shared.h"
+#include "app/Ui.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 #include "support/Child.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
 
@@ -68,6 +70,8 @@ private slots:
     void buttonSets();
     void answers_data();
     void answers();
+    void enterPressesTheButtonDrawnAsDefault_data();
+    void enterPressesTheButtonDrawnAsDefault();
     void iconAlternatesAndStartsUpperInEveryBox();
     void promptTakesMainColorWhenTheBoxLoads();
     void aLoneCarriageReturnBreaksTheLine();
@@ -178,6 +182,63 @@ void DialogsTest::answers() {
     QVERIFY(script.finished());
     QCOMPARE(stayed, staysOpen);
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void DialogsTest::enterPressesTheButtonDrawnAsDefault_data() {
+    QTest::addColumn<int>("set");
+    QTest::addColumn<int>("tabs");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Ok") << int(msgButtons::Ok) << 0 << int(msgAnswer::Ok);
+    QTest::newRow("Ok, Tab stays on Ok") << int(msgButtons::Ok) << 1 << int(msgAnswer::Ok);
+    QTest::newRow("Ok and Cancel") << int(msgButtons::OkCancel) << 0 << int(msgAnswer::Cancel);
+    QTest::newRow("Ok and Cancel, Tab to Ok") << int(msgButtons::OkCancel) << 1 << int(msgAnswer::Ok);
+    QTest::newRow("Ok and Cancel, Tab twice") << int(msgButtons::OkCancel) << 2 << int(msgAnswer::Cancel);
+    QTest::newRow("Yes and No") << int(msgButtons::YesNo) << 0 << int(msgAnswer::No);
+    QTest::newRow("Yes and No, Tab to Yes") << int(msgButtons::YesNo) << 1 << int(msgAnswer::Yes);
+}
+
+// The one button drawn as default is the focused one, its focus frame is drawn, and Enter presses it.
+void DialogsTest::enterPressesTheButtonDrawnAsDefault() {
+    QFETCH(int, set);
+    QFETCH(int, tabs);
+    QFETCH(int, result);
+    test::TestEnv env;
+    bool active = false;
+    QStringList drawnDefaults;
+    bool focused = false;
+    bool focusFrameDrawn = false;
+    ModalScript script({[&](QWidget* window) {
+        MsgDialog* box = msgDialog(window);
+        if (!box)
+            return;
+        // The window system activates the box a moment after it shows.
+        active = QTest::qWaitForWindowActive(box) && QApplication::activeWindow() == box;
+        if (!active) {
+            box->close();
+            return;
+        }
+        for (int i = 0; i < tabs; ++i)
+            pressKey(QApplication::activeWindow(), Qt::Key_Tab);
+        for (QPushButton* button : box->DlgBtn) {
+            if (!button->isVisible() || !button->isDefault())
+                continue;
+            drawnDefaults.append(button->property("Tag").toString());
+            focused = button->hasFocus();
+            QStyleOptionButton look;
+            look.initFrom(button);
+            focusFrameDrawn =
+                look.state.testFlag(QStyle::State_HasFocus) && look.state.testFlag(QStyle::State_KeyboardFocusChange);
+        }
+        pressKey(QApplication::activeWindow(), Qt::Key_Return);
+        if (box->isVisible())
+            box->close();
+    }});
+    QCOMPARE(MsgDialog::ShowMsg("Skyvault - Be Careful !", "Sure?", msgIcon::Warning, set), result);
+    QVERIFY(script.finished());
+    QVERIFY(active);
+    QCOMPARE(drawnDefaults, QStringList{QString::number(result)});
+    QVERIFY(focused);
+    QVERIFY(focusFrameDrawn);
 }
 
 void DialogsTest::iconAlternatesAndStartsUpperInEveryBox() {

@@ -44,6 +44,7 @@ private slots:
     void firstStartShowsFsAircraftInBothColumns();
     void windowLayout();
     void categoryListShowsLiveRecords();
+    void namesHoldingPercentSignsShowAsTyped();
     void createButtonOffAtHundredLines_data();
     void createButtonOffAtHundredLines();
     void damagedCategoryFileEndsProgram_data();
@@ -171,6 +172,25 @@ void OrganiserMainFormTest::categoryListShowsLiveRecords() {
     QVERIFY(!mainForm().TrfBtn[kRight]->isEnabled());
     QCOMPARE(mainForm().TrfBtn[kRight]->toolTip(),
              QString("Transfers selected aircraft from \"Jets\" to \"FS Aircraft\""));
+}
+
+// A caption or tooltip is filled in one pass: a name's own "%1" or "%2" is never taken for a place of the text.
+void OrganiserMainFormTest::namesHoldingPercentSignsShowAsTyped() {
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    writeCatFile(catRecord("FS %2 Aircraft", true, false) + catRecord("Jets %1", false, false));
+    tree.createDir("SKV02");
+    fillBothSides();
+    SelectCatLine(kRight, 1);
+    MainForm& form = mainForm();
+    QCOMPARE(form.PrmLbl[kLeft]->text(), QString("FS %2 Aircraft (FS active)\r\n5 aircraft"));
+    QCOMPARE(form.PrmLbl[kRight]->text(), QString("Jets %1\r\n0 aircraft"));
+    QCOMPARE(form.TrfBtn[kLeft]->toolTip(),
+             QString("Transfers selected aircraft from \"FS %2 Aircraft\" to \"Jets %1\""));
+    QCOMPARE(form.TrfBtn[kRight]->toolTip(),
+             QString("Transfers selected aircraft from \"Jets %1\" to \"FS %2 Aircraft\""));
 }
 
 void OrganiserMainFormTest::createButtonOffAtHundredLines_data() {

@@ -4,6 +4,7 @@
 #include "Look.h"
 #include "Shared.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -24,6 +25,48 @@ void setTextColor(QWidget* widget, quint32 bgr) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, winColor(bgr));
     widget->setPalette(palette);
+}
+
+namespace {
+
+int textFlags(const QLabel* label) {
+    return int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+}
+
+} // namespace
+
+QSize textSize(const QLabel* label, const QFont& font, int width) {
+    const QRect room(0, 0, width, QWIDGETSIZE_MAX);
+    return QFontMetrics(font).boundingRect(room, textFlags(label), label->text()).size();
+}
+
+bool textFits(const QLabel* label, const QFont& font) {
+    const QRect inside = label->contentsRect();
+    return inside.contains(QFontMetrics(font).boundingRect(inside, textFlags(label), label->text()));
+}
+
+QList<QFont> narrowerFaces(const QFont& design) {
+    constexpr int kSmallestPixels = 9;
+    QList<QFont> faces{design};
+    QFont narrow = design;
+    narrow.setStretch(QFont::Condensed);
+    faces.append(narrow);
+    while (narrow.pixelSize() > kSmallestPixels) {
+        narrow.setPixelSize(narrow.pixelSize() - 1);
+        faces.append(narrow);
+    }
+    return faces;
+}
+
+void fitText(QLabel* label, const QFont& design) {
+    QFont face = design;
+    for (QFont candidate : narrowerFaces(design)) {
+        candidate.setBold(label->font().bold());
+        face = candidate;
+        if (textFits(label, face))
+            break;
+    }
+    label->setFont(face);
 }
 
 void centreOnScreen(QWidget* window) {

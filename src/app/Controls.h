@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QSize>
 #include <QString>
 #include <Qt>
 
@@ -16,6 +18,20 @@ void setTextColor(QWidget* widget, quint32 bgr);
 // The black plate at its place in twips holding the logo picture, placed `logoLeft` twips from the
 // plate's left edge; returns the plate and sets `logo`.
 QLabel* addLogoPlate(QWidget* parent, int left, int top, int logoLeft, QLabel*& logo);
+
+// The size the label's text takes in `font` at `width`, wrapped and aligned as the label does.
+QSize textSize(const QLabel* label, const QFont& font, int width);
+
+// True when the label's whole text, drawn in `font`, lies inside the label.
+bool textFits(const QLabel* label, const QFont& font);
+
+// The faces a text may take to fit its place, widest and largest first: `design`, its condensed width, then
+// the condensed width smaller by a pixel at a time down to the smallest readable size.
+QList<QFont> narrowerFaces(const QFont& design);
+
+// Gives the label the first of the narrower faces of `design`, in the label's own weight, in which its whole
+// text fits.
+void fitText(QLabel* label, const QFont& design);
 
 // Frameless windows open in the middle of the screen.
 void centreOnScreen(QWidget* window);

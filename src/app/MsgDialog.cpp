@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Look.h"
 #include "Shared.h"
+#include "Ui.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
 
@@ -34,9 +35,9 @@ QLabel* addIconPlace(QWidget* parent) {
 } // namespace
 
 int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) {
-    if (icon < 0 || icon >= 4)
+    if (icon < msgIcon::Question || icon > msgIcon::Error)
         throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
-    if (buttons != 0 && buttons != 1 && buttons != 4)
+    if (buttons != msgButtons::Ok && buttons != msgButtons::OkCancel && buttons != msgButtons::YesNo)
         throw SkvError(err::InvalidCall, QStringLiteral("Invalid procedure call or argument"));
 
     const std::unique_ptr<MsgDialog> dialog(new MsgDialog);
@@ -45,10 +46,13 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
     // A carriage return alone breaks the line too, as it does in the prompts built with one.
     static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
     dialog->lblPrompt->setText(QString(prompt).replace(loneCr, QStringLiteral("\n")));
+    fitText(dialog->lblTitle, sansFont(8.25, true));
+    dialog->fitPrompt();
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
     dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
     dialog->SetButtons(buttons);
     dialog->DlgBtn[0]->setFocus();
+    dialog->DlgBtn[0]->setDefault(true);
     dialog->exec();
     return dialog->Tag.toInt();
 }
@@ -64,6 +68,7 @@ MsgDialog::MsgDialog()
         button->setFont(sansFont(8.25));
         button->setAutoDefault(false);
         button->setVisible(index == 0);
+        button->installEventFilter(this);
         connect(button, &QPushButton::clicked, this, [this, index] { DlgBtn_Click(index); });
         DlgBtn[index] = button;
     }
@@ -86,13 +91,33 @@ MsgDialog::MsgDialog()
     placeTwips(IconPct[0], 480, 1170, 480, 480);
     IconPct[0]->hide();
 
-    for (int icon = 0; icon < 4; ++icon)
+    for (int icon = msgIcon::Question; icon <= msgIcon::Error; ++icon)
         IconBase[icon] = artwork::messageIcon(icon);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(400);
     connect(Timer1, &QTimer::timeout, this, &MsgDialog::Timer1_Timer);
 
+    centreOnScreen(this);
+}
+
+// The prompt takes the first face in which it fits its place; a prompt that fits in none (several long
+// paths) makes the box taller instead, in the narrow face at the design size.
+void MsgDialog::fitPrompt() {
+    const QFont design = sansFont(8.25, true);
+    fitText(lblPrompt, design);
+    if (textFits(lblPrompt, lblPrompt->font()))
+        return;
+    const QFont narrow = narrowerFaces(design).at(1);
+    lblPrompt->setFont(narrow);
+    const int extra = textSize(lblPrompt, narrow, lblPrompt->width()).height() - lblPrompt->height();
+    if (extra <= 0)
+        return;
+    lblPrompt->resize(lblPrompt->width(), lblPrompt->height() + extra);
+    for (QPushButton* button : DlgBtn)
+        button->move(button->x(), button->y() + extra);
+    setFixedSize(width(), height() + extra);
+    background_ = artwork::dialogBackground(size());
     centreOnScreen(this);
 }
 
@@ -103,31 +128,29 @@ void MsgDialog::Form_Load() {
 
 void MsgDialog::SetButtons(int buttons) {
     switch (buttons) {
-    case 0:
-        DlgBtn[0]->setText(QStringLiteral("Ok"));
-        DlgBtn[0]->setProperty("Tag", QStringLiteral("1"));
-        DlgBtn[0]->setDefault(true);
-        closeAnswer_ = QStringLiteral("1");
+    case msgButtons::Ok:
+        setAnswer(DlgBtn[0], QStringLiteral("Ok"), msgAnswer::Ok);
+        closeAnswer_ = msgAnswer::Ok;
         break;
-    case 1:
-        DlgBtn[0]->setText(QStringLiteral("Cancel"));
-        DlgBtn[0]->setProperty("Tag", QStringLiteral("2"));
-        DlgBtn[1]->setText(QStringLiteral("Ok"));
-        DlgBtn[1]->setProperty("Tag", QStringLiteral("1"));
+    case msgButtons::OkCancel:
+        setAnswer(DlgBtn[0], QStringLiteral("Cancel"), msgAnswer::Cancel);
+        setAnswer(DlgBtn[1], QStringLiteral("Ok"), msgAnswer::Ok);
         DlgBtn[1]->show();
-        DlgBtn[1]->setDefault(true);
         cancelButton_ = DlgBtn[0];
-        closeAnswer_ = QStringLiteral("2");
+        closeAnswer_ = msgAnswer::Cancel;
         break;
-    case 4:
-        DlgBtn[0]->setText(QStringLiteral("&No"));
-        DlgBtn[0]->setProperty("Tag", QStringLiteral("7"));
-        DlgBtn[1]->setText(QStringLiteral("&Yes"));
-        DlgBtn[1]->setProperty("Tag", QStringLiteral("6"));
+    case msgButtons::YesNo:
+        setAnswer(DlgBtn[0], QStringLiteral("&No"), msgAnswer::No);
+        setAnswer(DlgBtn[1], QStringLiteral("&Yes"), msgAnswer::Yes);
         DlgBtn[1]->show();
-        closeAnswer_ = QStringLiteral("7");
+        closeAnswer_ = msgAnswer::No;
         break;
     }
+}
+
+void MsgDialog::setAnswer(QPushButton* button, const QString& caption, int answer) {
+    button->setText(caption);
+    button->setProperty("Tag", QString::number(answer));
 }
 
 void MsgDialog::DlgBtn_Click(int index) {
@@ -141,8 +164,19 @@ void MsgDialog::Timer1_Timer() {
 }
 
 void MsgDialog::reject() {
-    Tag = closeAnswer_;
+    Tag = QString::number(closeAnswer_);
     hide();
+}
+
+// Enter presses the focused button: it is drawn as the default one, with its focus frame showing
+// from the moment the box opens, not only after a Tab.
+bool MsgDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn)
+        if (auto* button = qobject_cast<QPushButton*>(watched)) {
+            button->setDefault(true);
+            setAttribute(Qt::WA_KeyboardFocusChange);
+        }
+    return QDialog::eventFilter(watched, event);
 }
 
 void MsgDialog::paintEvent(QPaintEvent*) {

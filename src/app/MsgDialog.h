@@ -16,8 +16,7 @@ namespace skv {
 class MsgDialog : public QDialog {
     Q_OBJECT
 public:
-    // Shows the box modal and returns the pressed button's code: 1 Ok, 2 Cancel, 6 Yes, 7 No.
-    // icon: 0 question, 1 information, 2 warning, 3 error; buttons: 0 Ok, 1 Ok and Cancel, 4 Yes and No.
+    // Shows the box modal with a msgIcon and a msgButtons set and returns the pressed button's msgAnswer.
     static int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons);
 
     QString Tag;
@@ -32,6 +31,7 @@ public:
     void reject() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -39,12 +39,14 @@ private:
     MsgDialog();
     void Form_Load();
     void SetButtons(int buttons);
+    void fitPrompt();
+    static void setAnswer(QPushButton* button, const QString& caption, int answer);
     void DlgBtn_Click(int index);
     void Timer1_Timer();
 
     QPixmap background_;
     QPushButton* cancelButton_ = nullptr;
-    QString closeAnswer_;
+    int closeAnswer_ = 0;
 };
 
 } // namespace skv

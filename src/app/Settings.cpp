@@ -44,14 +44,20 @@ bool AskFsPath() {
 
     if (!fso().FolderExists(fsPath)) {
         WriteLog(QStringLiteral("SetIniSKV_UnknownPath:") + shown);
-        state().MsgText = CRLF + QLatin1Char('"') + shown + QLatin1Char('"') + QStringLiteral(" doesn't exists !") +
-                          CRLF + CRLF + QStringLiteral("Please select the right drive path for FS2000 !");
+        state().MsgText = QStringLiteral("\r\n\"%1\" doesn't exists !\r\n"
+                                         "\r\n"
+                                         "Please select the right drive path for FS2000 !")
+                              .arg(shown);
         return false;
     }
     if (!fso().FileExists(fsPath + QStringLiteral("FS2000.exe"))) {
         WriteLog(QStringLiteral("SetIniSKV_NotFsPath:") + shown);
-        state().MsgText = QStringLiteral("FS2000 is NOT in ") + CRLF + CRLF + shown + CRLF + CRLF +
-                          QStringLiteral("Please select the right drive path for FS2000 !");
+        state().MsgText = QStringLiteral("FS2000 is NOT in \r\n"
+                                         "\r\n"
+                                         "%1\r\n"
+                                         "\r\n"
+                                         "Please select the right drive path for FS2000 !")
+                              .arg(shown);
         return false;
     }
     settings::set(QStringLiteral("FsPath"), fsPath);
@@ -79,7 +85,8 @@ void SetIniSKV() {
     try {
         // Asked again as often as needed: only a good folder or Cancel ends the questions.
         while (!AskFsPath())
-            ShowMsg(program::title() + QStringLiteral(" - BE Be Careful !!!"), state().MsgText, 3, 0);
+            ShowMsg(program::title() + QStringLiteral(" - BE Be Careful !!!"), state().MsgText, msgIcon::Error,
+                    msgButtons::Ok);
     } catch (const SkvError& error) {
         ReportAndEnd(QStringLiteral("SetIniSKVErr : ") + error.text());
     }

@@ -63,6 +63,7 @@ void frmSplash::Refresh() {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(2);
     }
+    splash.fitTexts();
     splash.repaint();
 }
 
@@ -99,14 +100,52 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
 }
 
 void frmSplash::Form_Load() {
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(program::versionMajor())
-                            .arg(program::versionMinor())
-                            .arg(program::versionRevision()));
+    lblVersion->setText(versionLine());
     lblTitle->setText(program::title().toUpper());
 
     lblDescription->setText(BuildDescription());
     lblDisclaimer->setText(BuildNotice());
+    fitTexts();
+}
+
+// The progress texts can outgrow the description's place: the description then takes the height its text
+// needs and the notice the rest of the display below it, both in the first face in which both texts fit.
+void frmSplash::fitTexts() {
+    const QStringList texts{lblDescription->text(), lblDisclaimer->text(),
+                            QString::number(lblDescription->font().bold()),
+                            QString::number(lblDisclaimer->font().bold())};
+    if (texts == fitted_)
+        return;
+    fitted_ = texts;
+    const QRect description = twipsRect(360, 915, 6165, 1005);
+    const QRect notice = twipsRect(360, 1920, 6180, 885);
+    const int displayBottom = notice.bottom();
+    const QList<QFont> faces = narrowerFaces(sansFont(8.25));
+    for (qsizetype i = 0; i < faces.size(); ++i) {
+        QFont descriptionFace = faces[i];
+        descriptionFace.setBold(lblDescription->font().bold());
+        QFont noticeFace = faces[i];
+        noticeFace.setBold(lblDisclaimer->font().bold());
+        const QSize descriptionNeeds = textSize(lblDescription, descriptionFace, description.width());
+        const QSize noticeNeeds = textSize(lblDisclaimer, noticeFace, notice.width());
+        const int noticeTop = std::max(notice.top(), description.top() + descriptionNeeds.height());
+        const bool fits = descriptionNeeds.width() <= description.width() && noticeNeeds.width() <= notice.width() &&
+                          noticeTop + noticeNeeds.height() <= displayBottom + 1;
+        if (fits || i == faces.size() - 1) {
+            lblDescription->setFont(descriptionFace);
+            lblDisclaimer->setFont(noticeFace);
+            lblDescription->setGeometry(description.adjusted(0, 0, 0, noticeTop - notice.top()));
+            lblDisclaimer->setGeometry(notice.left(), noticeTop, notice.width(), displayBottom + 1 - noticeTop);
+            return;
+        }
+    }
+}
+
+// The event loop paints the splash too (behind a message box start-up shows): the texts fit first.
+bool frmSplash::event(QEvent* event) {
+    if (event->type() == QEvent::UpdateRequest)
+        fitTexts();
+    return QWidget::event(event);
 }
 
 void frmSplash::paintEvent(QPaintEvent*) {
@@ -124,17 +163,27 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
 
 QString BuildDescription() {
     QString& msgText = state().MsgText;
-    msgText = QStringLiteral("Flight Simulator 2000 Utility") + CRLF + CRLF +
-              QStringLiteral("The easy way to sort all your aircraft.");
-    msgText = msgText + CRLF + QStringLiteral("Helps FS 2000 loading airplanes quickly...");
+    msgText = QStringLiteral("Flight Simulator 2000 Utility\r\n"
+                             "\r\n"
+                             "The easy way to sort all your aircraft.\r\n"
+                             "Helps FS 2000 loading airplanes quickly...");
     return msgText;
 }
 
 QString BuildNotice() {
     QString& msgText = state().MsgText;
-    msgText = program::copyright() + CRLF + QStringLiteral("Questions and reports: the Skyvault project page.") + CRLF +
-              CRLF + QStringLiteral("Skyvault is freeware: share it freely, never sell it.");
+    msgText = QStringLiteral("%1\r\n"
+                             "Questions and reports: the Skyvault project page.\r\n"
+                             "\r\n"
+                             "Skyvault is freeware: share it freely, never sell it.")
+                  .arg(program::copyright());
     return msgText;
+}
+
+QString versionLine() {
+    return QStringLiteral("Version %1.%2.%3")
+        .arg(QString::number(program::versionMajor()), QString::number(program::versionMinor()),
+             QString::number(program::versionRevision()));
 }
 
 } // namespace skv

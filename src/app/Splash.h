@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -28,7 +29,12 @@ public:
     QLabel* Picture1 = nullptr;
     QLabel* Image3 = nullptr;
 
+    // Fits the description and the notice, as they now read, into the display. Runs before they are painted,
+    // not for every change: the search changes the notice for every folder.
+    void fitTexts();
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
@@ -37,11 +43,14 @@ private:
     void Form_Load();
 
     QPixmap background_;
+    QStringList fitted_; // the texts and weights fitTexts last fitted
 };
 
 // The program's description and notice as the splash and the about box show them; each is built in
 // MsgText, which keeps the last one built.
 QString BuildDescription();
 QString BuildNotice();
+// "Version " and the program's major, minor and revision numbers.
+QString versionLine();
 
 } // namespace skv

@@ -5,7 +5,9 @@ namespace {
 
 class SilentUi : public Ui {
 public:
-    int ShowMsg(const QString&, const QString&, int, int buttons) override { return buttons == 4 ? 6 : 1; }
+    int ShowMsg(const QString&, const QString&, int, int buttons) override {
+        return buttons == msgButtons::YesNo ? msgAnswer::Yes : msgAnswer::Ok;
+    }
     QString splashDescription() override { return description_; }
     void setSplashDescription(const QString& text) override { description_ = text; }
     void setSplashDisclaimer(const QString&) override {}

@@ -4,14 +4,34 @@
 
 namespace skv {
 
+// The message box's icons, button sets and answers.
+namespace msgIcon {
+constexpr int Question = 0;
+constexpr int Information = 1;
+constexpr int Warning = 2;
+constexpr int Error = 3;
+} // namespace msgIcon
+
+namespace msgButtons {
+constexpr int Ok = 0;
+constexpr int OkCancel = 1;
+constexpr int YesNo = 4;
+} // namespace msgButtons
+
+namespace msgAnswer {
+constexpr int Ok = 1;
+constexpr int Cancel = 2;
+constexpr int Yes = 6;
+constexpr int No = 7;
+} // namespace msgAnswer
+
 // What the start-up procedures below the windows need from them: the program's message box, the
 // splash's progress labels and the mouse pointer. The windowed program installs the real one.
 class Ui {
 public:
     virtual ~Ui() = default;
 
-    // icon: 0 question, 1 information, 2 warning, 3 error; buttons: 0 Ok, 1 Ok and Cancel, 4 Yes and No.
-    // Returns 1 Ok, 2 Cancel, 6 Yes, 7 No.
+    // Takes a msgIcon and a msgButtons value and returns the msgAnswer of the pressed button.
     virtual int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) = 0;
 
     virtual QString splashDescription() = 0;

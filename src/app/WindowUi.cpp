@@ -62,10 +62,12 @@ void WindowUi::setSplashDisclaimerAlignment(int alignment) {
 }
 
 void WindowUi::refreshSplashDescription() {
+    frmSplash::Get().fitTexts();
     frmSplash::Get().lblDescription->repaint();
 }
 
 void WindowUi::refreshSplashDisclaimer() {
+    frmSplash::Get().fitTexts();
     frmSplash::Get().lblDisclaimer->repaint();
 }
 

@@ -134,13 +134,10 @@ frmAbout::frmAbout() : QDialog(nullptr, Qt::Window | Qt::FramelessWindowHint), b
 }
 
 void frmAbout::Form_Load() {
-    setWindowTitle(QStringLiteral("About ") + program::title());
+    setWindowTitle(QStringLiteral("About %1").arg(program::title()));
     setTextColor(lblDescription, state().MainColor);
     setTextColor(lblDisclaimer, state().MainColor);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                            .arg(program::versionMajor())
-                            .arg(program::versionMinor())
-                            .arg(program::versionRevision()));
+    lblVersion->setText(versionLine());
     lblTitle->setText(program::title().toUpper());
 
     lblDescription->setText(BuildDescription());

@@ -18,8 +18,6 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 namespace skv {
 namespace {
 
-constexpr int kInformation = 1;
-constexpr int kOkOnly = 0;
 const QString kNoSandbox = QStringLiteral("--no-sandbox");
 
 QString& moduleFolderOverride() {
@@ -58,8 +56,8 @@ HelpModuleEntry helpModule(QString& error) {
 }
 
 void sayHelpCannotOpen(const QString& why) {
-    ShowMsg(program::title() + QStringLiteral(" - Help"), QStringLiteral("Help cannot open. %1").arg(why), kInformation,
-            kOkOnly);
+    ShowMsg(program::title() + QStringLiteral(" - Help"), QStringLiteral("Help cannot open. %1").arg(why),
+            msgIcon::Information, msgButtons::Ok);
 }
 
 } // namespace

@@ -92,25 +92,29 @@ QString unstorableChars(const QString& name) {
 
 // Why the name cannot be taken, as the warning's prompt; empty when it can.
 QString nameRefusal(const QString& name, bool creating) {
-    if (name.isEmpty()) {
-        const QString CR = QStringLiteral("\r");
-        return QStringLiteral("You must enter a categroy name before clicking OK.") + CR + CR + CR +
-               QStringLiteral("Click the Cancel button if you don't want to create a new categroy.");
-    }
+    // Its lines are broken by carriage returns alone.
+    if (name.isEmpty())
+        return QStringLiteral("You must enter a categroy name before clicking OK.\r\r\r"
+                              "Click the Cancel button if you don't want to create a new categroy.");
     // The name also names the category's label file: it must stay a plain file name.
     if (HasForbiddenChar(name))
-        return CRLF + QStringLiteral("A category name can't hold any of these characters:") + CRLF +
-               QStringLiteral("\\ / : * ? \" < > |") + CRLF + QStringLiteral("nor any control character.");
+        return QStringLiteral("\r\nA category name can't hold any of these characters:\r\n"
+                              "\\ / : * ? \" < > |\r\n"
+                              "nor any control character.");
     // The category file would keep '?' for these, and the name would no longer be the one typed.
     const QString unstorable = unstorableChars(name);
     if (!unstorable.isEmpty())
-        return CRLF + QStringLiteral("A category name can't hold these characters:") + CRLF + unstorable + CRLF + CRLF +
-               QStringLiteral("Please use Western European letters and signs.");
+        return QStringLiteral("\r\nA category name can't hold these characters:\r\n"
+                              "%1\r\n"
+                              "\r\n"
+                              "Please use Western European letters and signs.")
+            .arg(unstorable);
     // Nor may a new name be longer than the file system takes a file name (the label file adds ".SKV");
     // a renamed category's label file takes the name cut to its 30 stored characters.
     if (creating && QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName)
-        return CRLF + QStringLiteral("This category name is too long to name its label file.") + CRLF + CRLF +
-               QStringLiteral("Please enter a shorter name.");
+        return QStringLiteral("\r\nThis category name is too long to name its label file.\r\n"
+                              "\r\n"
+                              "Please enter a shorter name.");
     return QString();
 }
 
@@ -165,7 +169,7 @@ void CatDialog::Form_Load() {
 void CatDialog::OKButton_Click() {
     const QString refusal = nameRefusal(CatTxt->text(), creating);
     if (!refusal.isEmpty()) {
-        ShowMsg(program::title() + QStringLiteral(" - Carefull"), refusal, 2, 0);
+        ShowMsg(program::title() + QStringLiteral(" - Carefull"), refusal, msgIcon::Warning, msgButtons::Ok);
         return;
     }
     hide();
@@ -210,10 +214,10 @@ QString AskCatName(bool Creating, const QString& OldName) {
     dialog->creating = Creating;
     if (Creating) {
         dialog->lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
-        dialog->DlgPrompt->setText(CRLF + QStringLiteral("Enter the name of the new category:"));
+        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the name of the new category:"));
     } else {
         dialog->lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
-        dialog->DlgPrompt->setText(CRLF + QStringLiteral("Enter the new name of the category:"));
+        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the new name of the category:"));
         dialog->CatTxt->setText(OldName);
     }
     dialog->exec();

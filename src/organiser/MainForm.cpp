@@ -7,6 +7,7 @@
 #include "PctForm.h"
 #include "Pictures.h"
 #include "Planes.h"
+#include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -84,8 +85,7 @@ QString catTagName(int side) {
 }
 
 QString transferTip(const QString& from, const QString& to) {
-    return QStringLiteral("Transfers selected aircraft from \"") + from + QStringLiteral("\" to \"") + to +
-           QStringLiteral("\"");
+    return QStringLiteral("Transfers selected aircraft from \"%1\" to \"%2\"").arg(from, to);
 }
 
 } // namespace
@@ -188,13 +188,16 @@ void MainForm::buildControls() {
         placeTwips(button, r.x(), r.y(), r.width(), r.height());
         return button;
     };
-    TrashBtn[0] = iconButton("Rest&ore", "Restore aircraft from the trash", TrashIcon(0), QRect(3840, 4740, 720, 825));
-    TrashBtn[1] =
-        iconButton("D&elete", "Send the selected aircraft in the trash", TrashIcon(1), QRect(4545, 4740, 720, 825));
-    PrgCmd[1] = iconButton("&Help", nullptr, ProgramIcon(1), QRect(3840, 5550, 720, 825));
-    PrgCmd[3] = iconButton("O&ptions", nullptr, ProgramIcon(3), QRect(4545, 5550, 720, 825));
-    PrgCmd[2] = iconButton("&About", nullptr, ProgramIcon(2), QRect(3840, 6360, 720, 825));
-    PrgCmd[0] = iconButton("&Exit", "Close Skyvault", ProgramIcon(0), QRect(4545, 6360, 720, 825));
+    TrashBtn[trashBtn::Restore] = iconButton("Rest&ore", "Restore aircraft from the trash",
+                                             TrashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
+    TrashBtn[trashBtn::Send] = iconButton("D&elete", "Send the selected aircraft in the trash",
+                                          TrashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
+    PrgCmd[prgCmd::Help] = iconButton("&Help", nullptr, ProgramIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
+    PrgCmd[prgCmd::Options] =
+        iconButton("O&ptions", nullptr, ProgramIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
+    PrgCmd[prgCmd::About] = iconButton("&About", nullptr, ProgramIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
+    PrgCmd[prgCmd::Exit] =
+        iconButton("&Exit", "Close Skyvault", ProgramIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
     for (int i = 0; i < 4; ++i)
         connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
     for (int i = 0; i < 2; ++i)
@@ -233,9 +236,11 @@ void MainForm::CatLst_Click(int side) {
     CatLst[side]->Tag = QStringLiteral(" ") + QString::number(CatLst[side]->selectedData());
     ShowCat(state().CatSide);
     const CatRec& category = catRecord(catTagNumber(side));
-    state().MsgText = rtrim(category.Name) + (category.Active ? QStringLiteral(" (FS active)") : QString()) + CRLF +
-                      QString::number(PlanesLst[side]->count()) + QStringLiteral(" aircraft");
+    const QString caption =
+        category.Active ? QStringLiteral("%1 (FS active)\r\n%2 aircraft") : QStringLiteral("%1\r\n%2 aircraft");
+    state().MsgText = caption.arg(rtrim(category.Name), QString::number(PlanesLst[side]->count()));
     PrmLbl[side]->setText(state().MsgText);
+    fitText(PrmLbl[side], sansFont(8, true));
     ui().setDefaultPointer();
 }
 
@@ -246,15 +251,15 @@ void MainForm::PlanesLst_Click(int side) {
 
 void MainForm::PrgCmd_Click(int index) {
     switch (index) {
-    case 1:
+    case prgCmd::Help:
         OpenHelp();
         repaint();
         return;
-    case 2:
+    case prgCmd::About:
         ShowAboutBox();
         repaint();
         return;
-    case 3:
+    case prgCmd::Options:
         ShowOptions();
         repaint();
         return;
@@ -263,10 +268,13 @@ void MainForm::PrgCmd_Click(int index) {
     }
     if (state().DefPlaneUnknown) {
         const QString title = program::title();
-        state().MsgText = CRLF + title + QStringLiteral(" couldn't find the default aircraft !") + CRLF + CRLF +
-                          QStringLiteral("Did you remember to leave the default aircraft") + CRLF +
-                          QStringLiteral("inside the current FS active category ?");
-        if (ShowMsg(title + QStringLiteral(" - WARNING"), state().MsgText, 3, 4) != 6)
+        state().MsgText = QStringLiteral("\r\n%1 couldn't find the default aircraft !\r\n"
+                                         "\r\n"
+                                         "Did you remember to leave the default aircraft\r\n"
+                                         "inside the current FS active category ?")
+                              .arg(title);
+        if (ShowMsg(title + QStringLiteral(" - WARNING"), state().MsgText, msgIcon::Error, msgButtons::YesNo) !=
+            msgAnswer::Yes)
             return;
     }
     EndProgram();
@@ -274,9 +282,9 @@ void MainForm::PrgCmd_Click(int index) {
 
 void MainForm::Form_Load() {
     move(twips(1000), twips(1000));
-    setWindowTitle(program::title() + QStringLiteral(" - ver. ") + QString::number(program::versionMajor()) +
-                   QStringLiteral(".") + QString::number(program::versionMinor()) + QStringLiteral(" - ") +
-                   program::copyright());
+    setWindowTitle(QStringLiteral("%1 - ver. %2.%3 - %4")
+                       .arg(program::title(), QString::number(program::versionMajor()),
+                            QString::number(program::versionMinor()), program::copyright()));
 }
 
 void MainForm::Form_Unload() {
@@ -379,7 +387,7 @@ void GetCatList(int side) {
             if (!table[i].Deleted)
                 form.CatLst[side]->addLine(CatLine(table[i]), i);
         }
-        form.CatCmd[0]->setEnabled(form.CatLst[kLeft]->count() < kMaxCategories);
+        form.CatCmd[catCmd::Create]->setEnabled(form.CatLst[kLeft]->count() < kMaxCategories);
     } catch (const SkvError& error) {
         ReportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
     }

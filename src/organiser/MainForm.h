@@ -12,6 +12,26 @@ class QToolButton;
 
 namespace skv {
 
+// The indices of the main window's command arrays.
+namespace catCmd {
+constexpr int Create = 0;
+constexpr int Rename = 1;
+constexpr int Delete = 2;
+constexpr int SetFsActive = 3;
+} // namespace catCmd
+
+namespace trashBtn {
+constexpr int Restore = 0;
+constexpr int Send = 1;
+} // namespace trashBtn
+
+namespace prgCmd {
+constexpr int Exit = 0;
+constexpr int Help = 1;
+constexpr int About = 2;
+constexpr int Options = 3;
+} // namespace prgCmd
+
 // The program's main window: two columns of a category list and its aircraft, the commands between.
 // Controls carry the names and indices of the window's control arrays; paired ones by side.
 class MainForm : public QWidget {

@@ -157,6 +157,7 @@ QLabel* panelLabel(QWidget* panel, const QString& text, bool bold, int left, int
     label->setText(text);
     label->setWordWrap(true);
     placeTwips(label, left, top, width, height);
+    fitText(label, narrowFont(8.25, bold));
     return label;
 }
 
@@ -196,7 +197,8 @@ void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
-    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, 2, 0);
+    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
+            msgButtons::Ok);
 }
 
 } // namespace
@@ -282,9 +284,9 @@ void OptFrm::buildRestorePanel() {
     placeTwips(AFBtn[1], 3420, 180, 615, 600);
     AFlbl[1] =
         panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder AND deletes all the categories"),
-                   true, 4140, 195, 2340, 645);
+                   true, 4140, 195, 2280, 645);
     AFlbl[2] = panelLabel(panel, QStringLiteral("(This will send all the aircraft in the main FS Aircraft folder)"),
-                          false, 120, 855, 6285, 270);
+                          false, 120, 855, 6285, 225);
     for (int i = 0; i < 2; ++i)
         connect(AFBtn[i], &QPushButton::clicked, this, [this, i] { AFBtn_Click(i); });
 }
@@ -360,12 +362,16 @@ void OptFrm::Timer1_Timer() {
 
 void OptFrm::AFBtn_Click(int index) {
     const bool deleteCategories = index == 1;
-    state().MsgText = CRLF + QStringLiteral("Are you sure that you want to restore the FS Aircraft folder ?") + CRLF +
-                      CRLF + QStringLiteral("This will send all the aircraft in the main FS Aircraft folder");
-    state().MsgText += deleteCategories ? CRLF + QStringLiteral("and delete all the categories.") : QStringLiteral(".");
-    const int answer = ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), state().MsgText, 2, 1);
+    const QString ending =
+        deleteCategories ? QStringLiteral("\r\nand delete all the categories.") : QStringLiteral(".");
+    state().MsgText = QStringLiteral("\r\nAre you sure that you want to restore the FS Aircraft folder ?\r\n"
+                                     "\r\n"
+                                     "This will send all the aircraft in the main FS Aircraft folder%1")
+                          .arg(ending);
+    const int answer = ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), state().MsgText, msgIcon::Warning,
+                               msgButtons::OkCancel);
     repaint();
-    if (answer == 1) {
+    if (answer == msgAnswer::Ok) {
         const RestoreOutcome outcome = RestoreFsAircraft(deleteCategories);
         if (!outcome.LeftInPlace.isEmpty())
             TellLeftInPlace(outcome, deleteCategories);
@@ -375,17 +381,20 @@ void OptFrm::AFBtn_Click(int index) {
 
 void OptFrm::EmptyCmd_Click() {
     const QString title = program::title();
-    state().MsgText = CRLF + QStringLiteral("ARE YOU SURE THAT YOU WANT") + CRLF +
-                      QStringLiteral("TO EMPTY THE AIRCRAFT TRASH ?") + CRLF +
-                      QStringLiteral("This operation will delete all the aircraft currently in the trash.") + CRLF +
-                      QStringLiteral("(NO UNDO FUNCTION)");
-    if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, 2, 1) != 1)
+    state().MsgText = QStringLiteral("\r\nARE YOU SURE THAT YOU WANT\r\n"
+                                     "TO EMPTY THE AIRCRAFT TRASH ?\r\n"
+                                     "This operation will delete all the aircraft currently in the trash.\r\n"
+                                     "(NO UNDO FUNCTION)");
+    if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
+                msgButtons::OkCancel) != msgAnswer::Ok)
         return;
     if (EmptyTrash())
         return;
-    state().MsgText = CRLF + CRLF + QStringLiteral("The aircraft trash has already been deleted !") + CRLF + CRLF +
-                      QStringLiteral("Operation aborted.");
-    ShowMsg(title + QStringLiteral(" - Delete the aircraft trash"), state().MsgText, 1, 0);
+    state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
+                                     "\r\n"
+                                     "Operation aborted.");
+    ShowMsg(title + QStringLiteral(" - Delete the aircraft trash"), state().MsgText, msgIcon::Information,
+            msgButtons::Ok);
 }
 
 void OptFrm::CancelButton_Click() {
