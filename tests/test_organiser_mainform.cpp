@@ -182,7 +182,7 @@ void OrganiserMainFormTest::namesHoldingPercentSignsShowAsTyped() {
     state().FsPath = tree.fsPath();
     writeCatFile(catRecord("FS %2 Aircraft", true, false) + catRecord("Jets %1", false, false));
     tree.createDir("SKV02");
-    fillBothSides();
+    test::Organiser::fill();
     SelectCatLine(kRight, 1);
     MainForm& form = mainForm();
     QCOMPARE(form.PrmLbl[kLeft]->text(), QString("FS %2 Aircraft (FS active)\r\n5 aircraft"));

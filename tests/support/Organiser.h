@@ -12,12 +12,12 @@
 namespace skv::test {
 
 struct OrganiserOptions {
-    // The default aircraft's folder in AIRCRAFT.
-    QString defaultFolder = QStringLiteral("c182");
     // Categories with empty storage folders, made after Warbirds.
-    QStringList emptyCategories;
+    QStringList emptyCategories = {};
     // Messages answered by `ui`, each column filled and showing its first category line.
     bool shown = true;
+    // The default aircraft's folder in AIRCRAFT.
+    QString defaultFolder = QStringLiteral("c182");
 };
 
 // The standard tree (AIRCRAFT holds FSFSCONV, the default c182, b737 and the three dc3 liveries) with the
