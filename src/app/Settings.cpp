@@ -4,6 +4,7 @@
 #include "Log.h"
 #include "Shared.h"
 #include "Ui.h"
+#include "flightsim/FsNames.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
@@ -50,7 +51,7 @@ bool AskFsPath() {
                               .arg(shown);
         return false;
     }
-    if (!fso().FileExists(fsPath + QStringLiteral("FS2000.exe"))) {
+    if (!fso().FileExists(fsPath + kFsProgramName)) {
         WriteLog(QStringLiteral("SetIniSKV_NotFsPath:") + shown);
         state().MsgText = QStringLiteral("FS2000 is NOT in \r\n"
                                          "\r\n"

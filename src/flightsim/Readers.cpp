@@ -1,5 +1,6 @@
 #include "Readers.h"
 
+#include "FsNames.h"
 #include "FsText.h"
 #include "app/Shared.h"
 #include "platform/Ending.h"
@@ -53,7 +54,7 @@ void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims)
         titles = QStringList{QString()};
         sims = QStringList{QString()};
         // One look at the folder tells whether the file is there and how the disk spells it.
-        const QString file = fso().ExistingFile(folder + QStringLiteral("/Aircraft.cfg"));
+        const QString file = fso().ExistingFile(folder + QLatin1Char('/') + kAircraftCfgName);
         if (file.isEmpty())
             return;
         for (const QString& section : sections(fso().ReadAll(file))) {

@@ -1,5 +1,6 @@
 #include "CatDialog.h"
 
+#include "CatFolders.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -111,7 +112,7 @@ QString nameRefusal(const QString& name, bool creating) {
             .arg(unstorable);
     // Nor may a new name be longer than the file system takes a file name (the label file adds ".SKV");
     // a renamed category's label file takes the name cut to its 30 stored characters.
-    if (creating && QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName)
+    if (creating && QFile::encodeName(name + kLabelExtension).size() > kLongestFileName)
         return QStringLiteral("\r\nThis category name is too long to name its label file.\r\n"
                               "\r\n"
                               "Please enter a shorter name.");
