@@ -24,7 +24,7 @@ Q_DECLARE_METATYPE(Fso::Op)
 
 namespace {
 
-enum Command { Create = 0, Rename = 1, Delete = 2, SetFsActive = 3 };
+using namespace catCmd;
 
 const QString kActiveLine = "|> FS Aircraft [FS ACTIVE]";
 

@@ -31,7 +31,7 @@ QString errorLine(const QString& tag, const SkvError& error) {
 
 void TellRepairedSwap(const QString& text) {
     if (!text.isEmpty())
-        ShowMsg(program::title(), CRLF + text, 1, 0);
+        ShowMsg(program::title(), CRLF + text, msgIcon::Information, msgButtons::Ok);
 }
 
 // One copy at a time: the lock beside SKV.DAT, taken over from a copy that died. False when a running copy

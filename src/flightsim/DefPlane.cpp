@@ -88,17 +88,25 @@ QString findAircraftFolder(const QString& name, QString& work) {
 
 bool askLookUpAgain() {
     SharedState& s = state();
-    s.MsgText = CRLF + program::title() + QStringLiteral(" couldn't find") + CRLF +
-                QStringLiteral("the default aircraft the last time it starts.") + CRLF + CRLF +
-                QStringLiteral("Do you want to look up again for the default plane ?");
-    return ShowMsg(program::title() + QStringLiteral(" - Be Careful"), s.MsgText, 2, 4) != 7;
+    s.MsgText = QStringLiteral("\r\n%1 couldn't find\r\n"
+                               "the default aircraft the last time it starts.\r\n"
+                               "\r\n"
+                               "Do you want to look up again for the default plane ?")
+                    .arg(program::title());
+    return ShowMsg(program::title() + QStringLiteral(" - Be Careful"), s.MsgText, msgIcon::Warning,
+                   msgButtons::YesNo) != msgAnswer::No;
 }
 
 bool askKeepFlight(const QString& flightTitle) {
     SharedState& s = state();
-    s.MsgText = program::title() + QStringLiteral(" has found the FS2000 default flight:") + CRLF + CRLF + flightTitle +
-                CRLF + CRLF + QStringLiteral("Do you want to save this flight as the default one ?");
-    return ShowMsg(program::title() + QStringLiteral("- Information"), s.MsgText, 2, 4) == 6;
+    s.MsgText = QStringLiteral("%1 has found the FS2000 default flight:\r\n"
+                               "\r\n"
+                               "%2\r\n"
+                               "\r\n"
+                               "Do you want to save this flight as the default one ?")
+                    .arg(program::title(), flightTitle);
+    return ShowMsg(program::title() + QStringLiteral("- Information"), s.MsgText, msgIcon::Warning,
+                   msgButtons::YesNo) == msgAnswer::Yes;
 }
 
 // fs2000.cfg names no flight: look for one, and keep it when the user says so. Returns the kept
@@ -125,8 +133,8 @@ QString searchFlight(bool& lookUp) {
     SetFsIniFly(result.mid(s.FsPath.size()));
     s.DefFltPath = result + kFlightExtension;
     ui().setSplashDisclaimerAlignment(2);
-    ui().setSplashDescription(QStringLiteral("Default fly in ") + native(result) + CRLF + CRLF +
-                              QStringLiteral("Looking up for the default aircraft..."));
+    ui().setSplashDescription(
+        QStringLiteral("Default fly in %1\r\n\r\nLooking up for the default aircraft...").arg(native(result)));
     ui().setSplashDisclaimer(CRLF + QStringLiteral("Please wait..."));
     ui().refreshSplashDescription();
     ui().refreshSplashDisclaimer();
@@ -138,8 +146,8 @@ void identified(const QString& name, const QString& folder) {
     SharedState& s = state();
     ui().setSplashDescriptionBold();
     ui().setSplashDisclaimerBold();
-    ui().setSplashDescription(CRLF + ui().splashDescription() + CRLF + QStringLiteral("Default aircraft: ") + name +
-                              CRLF + CRLF + QStringLiteral("End of loading..."));
+    ui().setSplashDescription(
+        QStringLiteral("\r\n%1\r\nDefault aircraft: %2\r\n\r\nEnd of loading...").arg(ui().splashDescription(), name));
     ui().setSplashDisclaimer(CRLF + QStringLiteral("Please wait..."));
     ui().refreshSplashDescription();
     ui().refreshSplashDisclaimer();
@@ -155,13 +163,16 @@ void notIdentified(bool lookUp) {
     settings::set(kDefPl, kNone);
     s.DefPlaneUnknown = true;
     if (lookUp)
-        s.MsgText = CRLF + program::title() + QStringLiteral(" couldn't find the default aircraft !") + CRLF + CRLF +
-                    QStringLiteral("Be careful to leave the default aircraft") + CRLF +
-                    QStringLiteral("inside the FS active category.");
+        s.MsgText = QStringLiteral("\r\n%1 couldn't find the default aircraft !\r\n"
+                                   "\r\n"
+                                   "Be careful to leave the default aircraft\r\n"
+                                   "inside the FS active category.")
+                        .arg(program::title());
     else
-        s.MsgText = CRLF + QStringLiteral("Be careful to leave the default aircraft") + CRLF + CRLF +
-                    QStringLiteral("inside the FS active category.");
-    ShowMsg(program::title() + QStringLiteral(" - WARNING"), s.MsgText, 3, 0);
+        s.MsgText = QStringLiteral("\r\nBe careful to leave the default aircraft\r\n"
+                                   "\r\n"
+                                   "inside the FS active category.");
+    ShowMsg(program::title() + QStringLiteral(" - WARNING"), s.MsgText, msgIcon::Error, msgButtons::Ok);
     ui().setSplashDescriptionBold();
     ui().setSplashDisclaimerBold();
     ui().setSplashDisclaimerAlignment(2);

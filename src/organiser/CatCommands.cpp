@@ -47,30 +47,35 @@ bool askRename(int number) {
 }
 
 void refuseNotEmpty(const QString& name) {
-    state().MsgText = QStringLiteral("The category ") + name + QStringLiteral(" is not empty...") + CRLF + CRLF +
-                      QStringLiteral("This category can NOT be deleted !") + CRLF + CRLF +
-                      QStringLiteral("Please transfer all the planes in another category before deleting.");
-    ShowMsg(carefull(), state().MsgText, 2, 0);
+    state().MsgText = QStringLiteral("The category %1 is not empty...\r\n"
+                                     "\r\n"
+                                     "This category can NOT be deleted !\r\n"
+                                     "\r\n"
+                                     "Please transfer all the planes in another category before deleting.")
+                          .arg(name);
+    ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
 }
 
 bool askDelete(int number) {
     const QString name = rtrim(catRecord(number).Name);
     const Obstacle obstacle = deleteObstacle(number).obstacle;
     if (obstacle == Obstacle::FsActive) {
-        state().MsgText = CRLF + QStringLiteral("\"") + name + QStringLiteral("\" is the FS active category.") + CRLF +
-                          CRLF + QStringLiteral("This category can NOT be deleted !");
-        ShowMsg(program::title() + QStringLiteral(" - Carefull"), state().MsgText, 3, 0);
+        state().MsgText = QStringLiteral("\r\n\"%1\" is the FS active category.\r\n"
+                                         "\r\n"
+                                         "This category can NOT be deleted !")
+                              .arg(name);
+        ShowMsg(program::title() + QStringLiteral(" - Carefull"), state().MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }
     if (obstacle == Obstacle::NotEmpty) {
         refuseNotEmpty(name);
         return false;
     }
-    state().MsgText = CRLF + CRLF + QStringLiteral("OK for deleting ") + name + QStringLiteral(" ?");
-    const int answer = ShowMsg(carefull(), state().MsgText, 0, 1);
+    state().MsgText = QStringLiteral("\r\n\r\nOK for deleting %1 ?").arg(name);
+    const int answer = ShowMsg(carefull(), state().MsgText, msgIcon::Question, msgButtons::OkCancel);
     mainForm().repaint();
     // Aircraft moved in while the question was open keep the category.
-    if (answer == 1 && deleteCategory(number).obstacle == Obstacle::NotEmpty)
+    if (answer == msgAnswer::Ok && deleteCategory(number).obstacle == Obstacle::NotEmpty)
         refuseNotEmpty(name);
     return true;
 }
@@ -82,15 +87,15 @@ bool setFsActive(int number) {
     const QString name = rtrim(record.Name);
     const Check check = FsActiveObstacle(number);
     if (!check.clear()) {
-        state().MsgText = CRLF + name + QStringLiteral(" can't be set as FS active:") + CRLF + CRLF + check.text;
-        ShowMsg(carefull(), state().MsgText, 2, 0);
+        state().MsgText = QStringLiteral("\r\n%1 can't be set as FS active:\r\n\r\n%2").arg(name, check.text);
+        ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }
     const SwapFailure failure = SwapFsActive(number);
     if (!failure.reason.isEmpty()) {
-        state().MsgText = CRLF + name + QStringLiteral(" couldn't be set as FS active:") + CRLF + failure.reason +
-                          CRLF + CRLF + SwapFailureText(failure);
-        ShowMsg(carefull(), state().MsgText, 3, 0);
+        state().MsgText = QStringLiteral("\r\n%1 couldn't be set as FS active:\r\n%2\r\n\r\n%3")
+                              .arg(name, failure.reason, SwapFailureText(failure));
+        ShowMsg(carefull(), state().MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }
     return true;

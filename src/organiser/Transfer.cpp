@@ -32,10 +32,13 @@ QVector<PlaneRec> selectedRows(int side) {
 void refuseDefault(const PlaneRec& row) {
     const QString title = rtrim(row.Title);
     const QString shown = title.size() > kShownTitle ? title.left(kShownTitle) + QStringLiteral("...") : title;
-    state().MsgText = shown + QStringLiteral(" is the default aircraft of FS2000 !") + CRLF + CRLF +
-                      QStringLiteral("This aircraft must stay in the FS active category.") + CRLF + CRLF + title +
-                      QStringLiteral(" won't be transferred...");
-    ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, 3, 0);
+    state().MsgText = QStringLiteral("%1 is the default aircraft of FS2000 !\r\n"
+                                     "\r\n"
+                                     "This aircraft must stay in the FS active category.\r\n"
+                                     "\r\n"
+                                     "%2 won't be transferred...")
+                          .arg(shown, title);
+    ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, msgIcon::Error, msgButtons::Ok);
 }
 
 } // namespace

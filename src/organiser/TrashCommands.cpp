@@ -13,10 +13,13 @@ constexpr int kShortTitle = 8;
 
 void refuseDefaultPlane(const QString& title) {
     const QString shortTitle = title.size() <= kShortTitle ? title : title.left(kShortTitle) + QStringLiteral("...");
-    state().MsgText = shortTitle + QStringLiteral(" is the default aircraft for Flight Simulator !") + CRLF + CRLF +
-                      QStringLiteral("This aircraft must stay in the FS active category.") + CRLF + CRLF + title +
-                      QStringLiteral(" won't be send in the trash...");
-    ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, 3, 0);
+    state().MsgText = QStringLiteral("%1 is the default aircraft for Flight Simulator !\r\n"
+                                     "\r\n"
+                                     "This aircraft must stay in the FS active category.\r\n"
+                                     "\r\n"
+                                     "%2 won't be send in the trash...")
+                          .arg(shortTitle, title);
+    ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, msgIcon::Error, msgButtons::Ok);
 }
 
 // Loads the dialog with the aircraft selected in the PlaneSide list, the default aircraft refused.
@@ -30,9 +33,10 @@ bool offerSelectedPlanes(MainForm& form) {
         if (list->item(line)->isSelected())
             ++selected;
     if (selected == 0) {
-        s.MsgText = CRLF + QStringLiteral("You must select at least one aircraft to delete...") + CRLF + CRLF +
-                    QStringLiteral("Deleting operation aborted !");
-        ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), s.MsgText, 3, 0);
+        s.MsgText = QStringLiteral("\r\nYou must select at least one aircraft to delete...\r\n"
+                                   "\r\n"
+                                   "Deleting operation aborted !");
+        ShowMsg(program::title() + QStringLiteral(" - Be Careful !"), s.MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }
 
@@ -64,9 +68,10 @@ bool offerTrashedPlanes() {
     SharedState& s = state();
     TrashListing listing = readTrash();
     if (listing.folders == 0) {
-        s.MsgText = CRLF + QStringLiteral("The aircraft trash is empty !") + CRLF + CRLF +
-                    QStringLiteral("Restoring operation aborted...");
-        ShowMsg(program::title(), s.MsgText, 3, 0);
+        s.MsgText = QStringLiteral("\r\nThe aircraft trash is empty !\r\n"
+                                   "\r\n"
+                                   "Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }
 
