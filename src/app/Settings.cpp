@@ -2,6 +2,7 @@
 
 #include "Fs2kPathDlg.h"
 #include "Log.h"
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
 #include "flightsim/FsNames.h"
@@ -18,8 +19,6 @@
 
 namespace skv {
 namespace {
-
-constexpr quint32 kCyan = 0xFFFF00;
 
 // "FColor": the number the text begins with, to the nearest 32-bit whole number; 0 means cyan.
 quint32 ColorSetting(const QString& text) {
