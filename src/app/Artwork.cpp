@@ -232,7 +232,6 @@ QPixmap logo() {
     return pixmap;
 }
 
-// A grey metal plate with a black screen sunk into it, behind the options and the panels.
 QPixmap optionsPlate() {
     QPixmap pixmap = blank(477, 173);
     QPainter p(&pixmap);
@@ -265,7 +264,6 @@ QPixmap optionsPlate() {
     return pixmap;
 }
 
-// The selection mark of a colour button: a black cross on a transparent ground.
 QPixmap selectionMark() {
     QPixmap pixmap = blank(32, 32);
     QPainter p(&pixmap);
@@ -276,8 +274,6 @@ QPixmap selectionMark() {
     return pixmap;
 }
 
-// The restore buttons: a red arrow pointing left; for the restore that deletes the categories, a red
-// and a blue one.
 QPixmap restorePicture(bool deletesCategories) {
     QPixmap pixmap = blank(32, 32);
     QPainter p(&pixmap);
@@ -291,7 +287,6 @@ QPixmap restorePicture(bool deletesCategories) {
     return pixmap;
 }
 
-// The empty-the-trash button: a waste bin.
 QPixmap binPicture() {
     QPixmap pixmap = blank(40, 40);
     QPainter p(&pixmap);
@@ -339,7 +334,6 @@ QPixmap trashBackground() {
     return pixmap;
 }
 
-// A dark slate panel with a bevelled edge and, at the left, a faint stack of folder tabs.
 QPixmap catBackground(QSize size) {
     QPixmap pixmap(size);
     QPainter p(&pixmap);
@@ -373,7 +367,6 @@ QPixmap catBackground(QSize size) {
     return pixmap;
 }
 
-// The toolbar's pictures, 24 x 24: 0 back, 1 forward, 2 stop, 3 refresh, 4 home, 5 search.
 QPixmap toolPicture(int index) {
     QPixmap pixmap(24, 24);
     pixmap.fill(Qt::transparent);
