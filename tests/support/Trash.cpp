@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "support/Lists.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -29,7 +30,9 @@ void tickLine(TrashFrm* dialog, const QString& text) {
     QVERIFY2(line >= 0, qPrintable(text));
     dialog->TrashLst->setCurrentRow(line);
     dialog->TrashLst->setFocus();
-    QTest::keyClick(dialog->TrashLst, Qt::Key_Space);
+    // The key goes where the window system sends it: to the focused widget.
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(dialog->TrashLst), 5000);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
 }
 
 ModalScript::Step answerTrash(Seen& seen, const QStringList& ticks, bool ok) {
