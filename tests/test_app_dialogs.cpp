@@ -6,8 +6,9 @@
 #include "app/Ui.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
+#include "support/Child.h"
+#include "support/Modal.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QDir>
 #include <QElapsedTimer>

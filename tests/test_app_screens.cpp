@@ -6,9 +6,9 @@
 #include "app/Splash.h"
 #include "app/WindowUi.h"
 #include "platform/Text.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QDir>
 #include <QLabel>

@@ -2,9 +2,11 @@
 #include "app/Settings.h"
 #include "app/Shared.h"
 #include "platform/SettingsStore.h"
+#include "support/Child.h"
 #include "support/FsTree.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QAbstractItemView>
 #include <QDir>
@@ -14,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace skv;
 using test::ModalScript;

@@ -13,10 +13,13 @@
 #include "platform/SettingsStore.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
+#include "support/CatFixture.h"
+#include "support/Child.h"
 #include "support/FsTree.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -31,6 +34,7 @@
 #include <QTest>
 
 #include <csignal>
+
 #include <sys/wait.h>
 #include <unistd.h>
 

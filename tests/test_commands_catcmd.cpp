@@ -2,12 +2,15 @@
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
 #include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
 #include "platform/DiskName.h"
 #include "platform/SkvError.h"
+#include "platform/Text.h"
 #include "support/CatFixture.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
 #include "support/ScriptedUi.h"
-#include "test_app_modal.h"
-#include "test_commands_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -29,18 +32,10 @@ const QString kActiveLine = "|> FS Aircraft [FS ACTIVE]";
 // FS Aircraft (1, FS active, AIRCRAFT), Warbirds (2, SKV02 with a spitfire), Jets (3, SKV03, no
 // aircraft); the right column shows the category at `right`, the one the commands act on.
 struct Categories : test::Organiser {
-    test::ScriptedUi scripted;
-
-    explicit Categories(int right = 1) {
-        addCategory("Warbirds");
-        tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
-        addCategory("Jets");
-        setUi(&scripted);
-        fill();
+    explicit Categories(int right = 1) : Organiser({.emptyCategories = {"Jets"}}) {
         if (right != 0)
             SelectCatLine(kRight, right);
     }
-    ~Categories() { setUi(nullptr); }
 };
 
 // Answers the category-name dialog: the text typed, then Ok; "" presses Cancel.
@@ -142,7 +137,7 @@ void CatCommandsTest::createAddsCategory() {
              QStringList{labelFile});
     QVERIFY(lines(mainForm().CatLst[kLeft]).contains(line));
     verifyRefilled(0);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::createReusesLowestDeletedNumber() {
@@ -242,7 +237,7 @@ void CatCommandsTest::renameReplacesLabelFiles() {
     QCOMPARE(test::lines(mainForm().CatLst[kLeft]), lines);
     // The former position stays selected, whatever category now stands there.
     verifyRefilled(position);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::deleteCategory_data() {
@@ -281,11 +276,11 @@ void CatCommandsTest::deleteCategory() {
     organiser.prepare(prepare);
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
-    organiser.scripted.answers = answers;
+    organiser.ui.answers = answers;
     mainForm().CatCmd_Click(Delete);
 
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.ui.messages[0];
     QCOMPARE(m.title + "|" + m.prompt + "|" + QString::number(m.icon) + "|" + QString::number(m.buttons), message);
     const int number = position == 0 ? 1 : position == 1 ? 3 : 2;
     if (deleted) {
@@ -319,7 +314,7 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
     setUi(&moving);
     const QByteArray file = test::readCatFile();
     mainForm().CatCmd_Click(Delete);
-    setUi(&organiser.scripted);
+    setUi(&organiser.ui);
 
     QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
     QCOMPARE(test::readCatFile(), file);
@@ -333,7 +328,7 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
 // The same, in the instant between the check after Ok and the folder's removal.
 void CatCommandsTest::deleteKeepsAircraftMovedInWhileRemoving() {
     Categories organiser(1);
-    organiser.scripted.answers = {1};
+    organiser.ui.answers = {1};
     fso().beforeNth(Fso::Op::DeleteFolder, 1, [&] { organiser.tree.addAircraft("SKV03/cub", {{"Piper Cub", "cub"}}); });
     const QByteArray file = test::readCatFile();
     mainForm().CatCmd_Click(Delete);
@@ -341,11 +336,11 @@ void CatCommandsTest::deleteKeepsAircraftMovedInWhileRemoving() {
     QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
     QVERIFY(organiser.tree.exists("SKV03/Jets.SKV"));
     QCOMPARE(test::readCatFile(), file);
-    QCOMPARE(organiser.scripted.messages.size(), 2);
-    QCOMPARE(organiser.scripted.messages[1].prompt, QString("The category Jets is not empty...\r\n\r\n"
-                                                            "This category can NOT be deleted !\r\n\r\n"
-                                                            "Please transfer all the planes in another category "
-                                                            "before deleting."));
+    QCOMPARE(organiser.ui.messages.size(), 2);
+    QCOMPARE(organiser.ui.messages[1].prompt, QString("The category Jets is not empty...\r\n\r\n"
+                                                      "This category can NOT be deleted !\r\n\r\n"
+                                                      "Please transfer all the planes in another category "
+                                                      "before deleting."));
     verifyRefilled(0);
 }
 
@@ -367,7 +362,7 @@ void CatCommandsTest::setFsActiveSwapsFolders() {
     // The default aircraft's path is good again: the new FS active column marks it.
     QCOMPARE(lines(mainForm().PlanesLst[kRight]),
              QStringList({"|> Cessna Skylane 182S [DEFAULT]", "Supermarine Spitfire"}));
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveRoundTrip() {
@@ -387,7 +382,7 @@ void CatCommandsTest::setFsActiveRoundTrip() {
     mainForm().CatCmd_Click(SetFsActive);
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(names(state().CatTable), QByteArray("1:FS Aircraft* 2:Warbirds 3:Jets"));
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
@@ -400,7 +395,7 @@ void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
     QCOMPARE(mainForm().CatLst[kLeft]->listIndex(), 2);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
@@ -461,8 +456,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
 
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.ui.messages[0];
     const QString name = position == 1 ? "Jets" : "Warbirds";
     QCOMPARE(m.title, QString("Skyvault - Carefull !"));
     QCOMPARE(m.prompt, "\r\n" + name + " can't be set as FS active:\r\n\r\n" + reason);
@@ -486,11 +481,11 @@ void CatCommandsTest::setFsActiveUndoesFailedSwap() {
 
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    QCOMPARE(organiser.scripted.messages[0].prompt, QString("\r\nWarbirds couldn't be set as FS active:\r\n"
-                                                            "Permission denied\r\n\r\n"
-                                                            "Every folder was put back in its place."));
-    QCOMPARE(organiser.scripted.messages[0].icon, 3);
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    QCOMPARE(organiser.ui.messages[0].prompt, QString("\r\nWarbirds couldn't be set as FS active:\r\n"
+                                                      "Permission denied\r\n\r\n"
+                                                      "Every folder was put back in its place."));
+    QCOMPARE(organiser.ui.messages[0].icon, 3);
     QCOMPARE(mainForm().CatLst[kRight]->listIndex(), 2);
 
     // The same swap, unhindered, goes through.
@@ -520,7 +515,7 @@ void CatCommandsTest::fileSystemErrorsLeaveTheHandler() {
     QFETCH(Fso::Op, failing);
     QFETCH(QByteArray, recordAfter);
     Categories organiser(1);
-    organiser.scripted.answers = {1};
+    organiser.ui.answers = {1};
     ModalScript script({typeName("Props")});
     fso().failNth(failing, 1);
     QVERIFY_THROWS_EXCEPTION(SkvError, mainForm().CatCmd_Click(command));

@@ -1,9 +1,9 @@
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "organiser/CatDialog.h"
+#include "support/Modal.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QFrame>
 #include <QLabel>

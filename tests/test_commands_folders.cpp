@@ -10,7 +10,7 @@
 #include "platform/Text.h"
 #include "support/CatFixture.h"
 #include "support/Child.h"
-#include "test_commands_fixture.h"
+#include "support/Organiser.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -29,12 +29,7 @@ const QStringList kFolders = {"c182", "b737", "dc3", "spitfire", "FSFSCONV"};
 
 // The standard tree with Warbirds (2, SKV02 holding a spitfire) and Jets (3, SKV03 empty).
 struct Categories : test::Organiser {
-    Categories() {
-        addCategory("Warbirds");
-        tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
-        addCategory("Jets");
-        state().CatTable = ReadCatFile();
-    }
+    Categories() : Organiser({.emptyCategories = {"Jets"}, .shown = false}) { state().CatTable = ReadCatFile(); }
 
     // How often each folder of kFolders and the others stands anywhere below the FS2000 folder, when not once.
     QStringList notOnce(const QStringList& others = {}) const {

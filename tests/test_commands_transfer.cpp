@@ -2,8 +2,9 @@
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "support/Child.h"
+#include "support/Lists.h"
+#include "support/Organiser.h"
 #include "support/ScriptedUi.h"
-#include "test_commands_fixture.h"
 
 #include <QLabel>
 #include <QTest>
@@ -16,16 +17,7 @@ namespace {
 
 // The standard tree with "Warbirds" (record 2, SKV02, one spitfire) in the right column.
 struct TwoColumns : test::Organiser {
-    test::ScriptedUi scripted;
-
-    TwoColumns() {
-        addCategory("Warbirds");
-        tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
-        setUi(&scripted);
-        fill();
-        SelectCatLine(kRight, 1);
-    }
-    ~TwoColumns() { setUi(nullptr); }
+    TwoColumns() { SelectCatLine(kRight, 1); }
 };
 
 } // namespace
@@ -91,7 +83,7 @@ void TransferTest::movesSelectedFoldersAndRefreshes() {
     QCOMPARE(form.PrmLbl[kRight]->text(), QString("Warbirds\r\n%1 aircraft").arg(rightAfter.size()));
     QCOMPARE(state().CatSide, 1);
     QCOMPARE(state().LastSide, 1);
-    QVERIFY(organiser.scripted.messages.isEmpty());
+    QVERIFY(organiser.ui.messages.isEmpty());
 }
 
 void TransferTest::defaultAircraftStopsTheWalk() {
@@ -110,7 +102,7 @@ void TransferTest::defaultAircraftStopsTheWalk() {
     state().CatSide = 0;
     form.TrfBtn_Click(kLeft);
 
-    QCOMPARE(organiser.scripted.messages.size(), 1);
+    QCOMPARE(organiser.ui.messages.size(), 1);
     QVERIFY(organiser.tree.exists("SKV02/cub"));
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182"));
     QVERIFY(organiser.tree.exists("AIRCRAFT/b737"));
@@ -123,7 +115,7 @@ void TransferTest::defaultAircraftStopsTheWalk() {
     // b737 is skipped too, and stays on the left.
     selectLines(form.PlanesLst[kLeft], {"(Classic) Piper Cub", "Boeing 737-400"});
     form.TrfBtn_Click(kLeft);
-    QCOMPARE(organiser.scripted.messages.size(), 1);
+    QCOMPARE(organiser.ui.messages.size(), 1);
     QVERIFY(organiser.tree.exists("AIRCRAFT/b737/aircraft.cfg"));
     QVERIFY(lines(form.PlanesLst[kLeft]).contains("Boeing 737-400"));
     QVERIFY(!lines(form.PlanesLst[kLeft]).contains("(Classic) Piper Cub"));
@@ -169,8 +161,8 @@ void TransferTest::refusalCutsLongTitles() {
     selectLines(form.PlanesLst[kLeft], {"|> " + title + " [DEFAULT]"});
     form.TrfBtn_Click(kLeft);
 
-    QCOMPARE(organiser.scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& m = organiser.scripted.messages[0];
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const test::ScriptedUi::Message& m = organiser.ui.messages[0];
     QCOMPARE(m.title, QString("Skyvault - Carefull !"));
     QCOMPARE(m.prompt, head +
                            " is the default aircraft of FS2000 !\r\n\r\n"

@@ -1,8 +1,21 @@
-#include "test_trash_fixture.h"
-
+#include "app/Shared.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
 #include "organiser/Restore.h"
+#include "organiser/TrashFrm.h"
 #include "platform/DiskName.h"
+#include "platform/Text.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
+#include "support/Trash.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 #include <fcntl.h>
@@ -11,7 +24,7 @@
 
 using namespace skv;
 using test::answerTrash;
-using test::lineTexts;
+using test::lines;
 using test::ModalScript;
 using test::Organiser;
 using test::Seen;
@@ -76,13 +89,13 @@ void FileNamesTest::namesSurviveEveryMove() {
     Organiser organiser;
     addOddAircraft(organiser, "SKV02", name);
     SelectCatLine(kRight, 1);
-    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+    QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
 
     selectPlanes(kRight, {kTitle});
     state().CatSide = kLeft;
     mainForm().TrfBtn_Click(kRight);
     QVERIFY(holds(organiser, "AIRCRAFT", name));
-    QVERIFY(lineTexts(mainForm().PlanesLst[kLeft]).contains(kTitle));
+    QVERIFY(lines(mainForm().PlanesLst[kLeft]).contains(kTitle));
 
     selectPlanes(kLeft, {kTitle});
     pressTrash(1);
@@ -91,7 +104,7 @@ void FileNamesTest::namesSurviveEveryMove() {
     SelectCatLine(kRight, 1);
     pressTrash(0);
     QVERIFY(holds(organiser, "SKV02", name));
-    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
+    QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
 
     selectPlanes(kRight, {kTitle});
     state().CatSide = kLeft;
@@ -159,8 +172,8 @@ void FileNamesTest::nameEndingInABlankIsListedAndRestored() {
     addOddAircraft(organiser, "SKV02", "Zlin ");
     organiser.tree.addAircraft("SKV02/Zlin", {{"Zlin Z-50", "zlin"}});
     SelectCatLine(kRight, 1);
-    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains(kTitle));
-    QVERIFY(lineTexts(mainForm().PlanesLst[kRight]).contains("Zlin Z-50"));
+    QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
+    QVERIFY(lines(mainForm().PlanesLst[kRight]).contains("Zlin Z-50"));
     QVERIFY(RestoreFsAircraft(true).LeftInPlace.isEmpty());
     QVERIFY(holds(organiser, "AIRCRAFT", "Zlin "));
     QVERIFY(organiser.tree.read("AIRCRAFT/Zlin/aircraft.cfg").contains("Zlin Z-50"));

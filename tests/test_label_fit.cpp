@@ -20,9 +20,9 @@
 #include "platform/Text.h"
 #include "support/CatFixture.h"
 #include "support/FsTree.h"
+#include "support/Modal.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QLabel>
 #include <QPushButton>

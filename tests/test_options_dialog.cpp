@@ -7,9 +7,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/Text.h"
 #include "support/FsTree.h"
+#include "support/Modal.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
-#include "test_app_modal.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -1,5 +1,6 @@
 #include "organiser/SortedList.h"
 #include "platform/SkvError.h"
+#include "support/Lists.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -7,13 +8,6 @@
 using namespace skv;
 
 namespace {
-
-QStringList texts(const QListWidget& list) {
-    QStringList out;
-    for (int i = 0; i < list.count(); ++i)
-        out.append(list.item(i)->text());
-    return out;
-}
 
 QPoint lineCentre(QListWidget& list, int row) {
     return list.visualItemRect(list.item(row)).center();
@@ -77,7 +71,7 @@ void OrganiserListsTest::keepsLinesSorted() {
     SortedList list(QAbstractItemView::SingleSelection);
     for (int i = 0; i < added.size(); ++i)
         list.addLine(added[i], i);
-    QCOMPARE(texts(list), sorted);
+    QCOMPARE(test::lines(&list), sorted);
     for (int i = 0; i < list.count(); ++i)
         QCOMPARE(list.lineData(i), int(added.indexOf(list.item(i)->text())));
 }

@@ -8,6 +8,8 @@
 #include "support/CatFixture.h"
 #include "support/Child.h"
 #include "support/FsTree.h"
+#include "support/Lists.h"
+#include "support/Organiser.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
@@ -21,26 +23,10 @@
 
 using namespace skv;
 using skv::test::catRecord;
+using skv::test::lines;
 using skv::test::writeCatFile;
 
 namespace {
-
-QStringList texts(const QListWidget* list) {
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
-    return out;
-}
-
-// What start-up does for the organiser: the colour, then each side's list and its first line.
-void fillBothSides() {
-    SetMainColor();
-    for (int side : {kLeft, kRight}) {
-        GetCatList(side);
-        if (CatLstCount(side) > 0)
-            SelectCatLine(side, 0);
-    }
-}
 
 // The standard tree with a second category, "Warbirds" (record 2, storage folder SKV02, one aircraft).
 void addWarbirds(const test::FsTree& tree) {
@@ -85,7 +71,7 @@ void OrganiserMainFormTest::firstStartShowsFsAircraftInBothColumns() {
     state().DefPlaneName = fixedText("Cessna Skylane 182S", 50);
     state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
     IniCat();
-    fillBothSides();
+    test::Organiser::fill();
 
     QCOMPARE(QFile(CatFilePath()).size(), 34);
     QVERIFY(tree.exists("AIRCRAFT/FS Aircraft.SKV"));
@@ -93,11 +79,11 @@ void OrganiserMainFormTest::firstStartShowsFsAircraftInBothColumns() {
     const QStringList aircraft{"|> Cessna Skylane 182S [DEFAULT]", "Boeing 737-400", "Douglas DC-3 Cargo (L)",
                                "Douglas DC-3 Classic (L)", "Douglas DC-3 Silver (L)"};
     for (int side : {kLeft, kRight}) {
-        QCOMPARE(texts(form.CatLst[side]), QStringList{"|> FS Aircraft [FS ACTIVE]"});
+        QCOMPARE(lines(form.CatLst[side]), QStringList{"|> FS Aircraft [FS ACTIVE]"});
         QCOMPARE(form.CatLst[side]->lineData(0), 1);
         QCOMPARE(form.CatLst[side]->listIndex(), 0);
         QCOMPARE(form.CatLst[side]->Tag, QString(" 1"));
-        QCOMPARE(texts(form.PlanesLst[side]), aircraft);
+        QCOMPARE(lines(form.PlanesLst[side]), aircraft);
         QCOMPARE(form.PlanesLst[side]->selectedItems().size(), 1);
         QCOMPARE(form.PlanesLst[side]->listIndex(), 0);
         QCOMPARE(form.PrmLbl[side]->text(), QString("FS Aircraft (FS active)\r\n5 aircraft"));
@@ -165,9 +151,9 @@ void OrganiserMainFormTest::categoryListShowsLiveRecords() {
     writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Old ones", false, true) +
                  catRecord("Jets   ", false, false));
     tree.createDir("SKV03");
-    fillBothSides();
+    test::Organiser::fill();
     for (int side : {kLeft, kRight}) {
-        QCOMPARE(texts(mainForm().CatLst[side]), QStringList({"|> FS Aircraft [FS ACTIVE]", "Jets"}));
+        QCOMPARE(lines(mainForm().CatLst[side]), QStringList({"|> FS Aircraft [FS ACTIVE]", "Jets"}));
         QCOMPARE(mainForm().CatLst[side]->lineData(0), 1);
         QCOMPARE(mainForm().CatLst[side]->lineData(1), 3);
     }
@@ -196,7 +182,7 @@ void OrganiserMainFormTest::namesHoldingPercentSignsShowAsTyped() {
     state().FsPath = tree.fsPath();
     writeCatFile(catRecord("FS %2 Aircraft", true, false) + catRecord("Jets %1", false, false));
     tree.createDir("SKV02");
-    fillBothSides();
+    test::Organiser::fill();
     SelectCatLine(kRight, 1);
     MainForm& form = mainForm();
     QCOMPARE(form.PrmLbl[kLeft]->text(), QString("FS %2 Aircraft (FS active)\r\n5 aircraft"));
@@ -260,7 +246,7 @@ void OrganiserMainFormTest::missingStorageFolderShowsEmptyList() {
     tree.makeStandard();
     state().FsPath = tree.fsPath();
     writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Gone", false, false));
-    fillBothSides();
+    test::Organiser::fill();
     // Choosing it would end the program if its folder were required.
     const test::ChildResult child = test::runInChild([] { SelectCatLine(kRight, 1); });
     QVERIFY(child.standardBoxes.isEmpty());
@@ -274,7 +260,7 @@ void OrganiserMainFormTest::missingStorageFolderShowsEmptyList() {
     QCOMPARE(form.PlanesLst[kRight]->count(), 0);
     form.CatCmd_Click(2); // Delete, answered Ok
     setUi(nullptr);
-    QCOMPARE(texts(form.CatLst[kRight]), QStringList{"|> FS Aircraft [FS ACTIVE]"});
+    QCOMPARE(lines(form.CatLst[kRight]), QStringList{"|> FS Aircraft [FS ACTIVE]"});
     QCOMPARE(test::readCatFile().mid(34), catRecord("Gone", false, true));
 }
 
@@ -285,7 +271,7 @@ void OrganiserMainFormTest::transferButtonsFollowTheColumns() {
     state().FsPath = tree.fsPath();
     IniCat();
     addWarbirds(tree);
-    fillBothSides();
+    test::Organiser::fill();
     MainForm& form = mainForm();
     QVERIFY(!form.TrfBtn[0]->isEnabled() && !form.TrfBtn[1]->isEnabled());
     SelectCatLine(kRight, 1);
@@ -305,7 +291,7 @@ void OrganiserMainFormTest::codeSelectionRunsClickOnce() {
     state().FsPath = tree.fsPath();
     IniCat();
     addWarbirds(tree);
-    fillBothSides();
+    test::Organiser::fill();
     MainForm& form = mainForm();
     QSignalSpy catClicks(form.CatLst[kLeft], &SortedList::lineClick);
     QSignalSpy planeClicks(form.PlanesLst[kLeft], &SortedList::lineClick);
@@ -394,7 +380,7 @@ void OrganiserMainFormTest::enterPressesFocusedButton() {
     tree.makeStandard();
     state().FsPath = tree.fsPath();
     IniCat();
-    fillBothSides();
+    test::Organiser::fill();
     test::ScriptedUi scripted;
     scripted.answers = {1, 7};
     setUi(&scripted);

@@ -4,6 +4,7 @@
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "support/FsTree.h"
+#include "support/Organiser.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -36,11 +37,7 @@ void OrganiserScreensTest::mainWindowWithTwoCategories() {
     AddCat("Helicopters");
     CreateCatFolder(3);
 
-    SetMainColor();
-    for (int side : {kLeft, kRight}) {
-        GetCatList(side);
-        SelectCatLine(side, 0);
-    }
+    test::Organiser::fill();
     SelectCatLine(kRight, 2);
     MainForm& form = mainForm();
     QCOMPARE(form.CatLst[kRight]->item(2)->text(), QString("Warbirds"));

@@ -1,15 +1,28 @@
-#include "test_trash_fixture.h"
-
+#include "app/Shared.h"
 #include "flightsim/DefPlane.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
 #include "organiser/Planes.h"
 #include "organiser/Restore.h"
+#include "organiser/TrashFrm.h"
 #include "platform/Ansi.h"
 #include "platform/DiskName.h"
 #include "platform/Fso.h"
 #include "platform/SkvError.h"
+#include "platform/Text.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
+#include "support/Trash.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 
 #include <fcntl.h>

@@ -1,12 +1,25 @@
-#include "test_trash_fixture.h"
-
+#include "app/Shared.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
+#include "organiser/TrashFrm.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Text.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
+#include "support/Trash.h"
 
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 #include <QToolButton>
 
 using namespace skv;
 using test::answerTrash;
-using test::lineTexts;
+using test::lines;
 using test::ModalScript;
 using test::Organiser;
 using test::Seen;
@@ -117,7 +130,7 @@ void TrashCommandsTest::sendRefusesDefaultAircraft() {
     QFETCH(QStringList, selected);
     QFETCH(QStringList, refusals);
     QFETCH(QStringList, offered);
-    Organiser organiser(defaultFolder);
+    Organiser organiser({.defaultFolder = defaultFolder});
     selectPlanes(kLeft, selected);
     markColumns();
 
@@ -162,7 +175,7 @@ void TrashCommandsTest::sendMovesTickedFoldersIntoTrash() {
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182"));
     // Both columns showed the FS active category: both refilled, left first.
     for (int side : {kLeft, kRight}) {
-        QCOMPARE(lineTexts(mainForm().PlanesLst[side]), QStringList{"|> Cessna Skylane 182S [DEFAULT]"});
+        QCOMPARE(lines(mainForm().PlanesLst[side]), QStringList{"|> Cessna Skylane 182S [DEFAULT]"});
         QCOMPARE(mainForm().PrmLbl[side]->text(), QString("FS Aircraft (FS active)\r\n1 aircraft"));
     }
     QCOMPARE(state().CatSide, 1);
@@ -183,8 +196,7 @@ void TrashCommandsTest::sendPassesOverNameAlreadyInTrash() {
     QCOMPARE(organiser.tree.read("SKVTRASH/B737/aircraft.cfg").contains("Another Boeing"), true);
     QVERIFY(organiser.tree.exists("SKVTRASH/dc3"));
     QVERIFY(refilled(kLeft) && refilled(kRight));
-    QCOMPARE(lineTexts(mainForm().PlanesLst[kLeft]),
-             QStringList({"|> Cessna Skylane 182S [DEFAULT]", "Boeing 737-400"}));
+    QCOMPARE(lines(mainForm().PlanesLst[kLeft]), QStringList({"|> Cessna Skylane 182S [DEFAULT]", "Boeing 737-400"}));
 }
 
 void TrashCommandsTest::cancelMovesAndRefillsNothing() {

@@ -1,11 +1,25 @@
-#include "test_trash_fixture.h"
-
 #include "app/Look.h"
+#include "app/Shared.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
+#include "organiser/TrashFrm.h"
 #include "platform/SkvError.h"
+#include "platform/Text.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
+#include "support/Trash.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 using namespace skv;
 using test::lineOf;
-using test::lineTexts;
+using test::lines;
 using test::ModalScript;
 using test::Organiser;
 
@@ -124,7 +138,7 @@ void TrashDialogTest::loadFollowsModeAndColour() {
 void TrashDialogTest::linesAreSortedWithTheirRows() {
     Organiser organiser;
     TrashFrm& dialog = loadForSend({"Douglas DC-3 Silver", "Boeing 737-400", "Douglas DC-3 Cargo"});
-    QCOMPARE(lineTexts(dialog.TrashLst),
+    QCOMPARE(lines(dialog.TrashLst),
              QStringList({"Boeing 737-400", "Douglas DC-3 Cargo (L)", "Douglas DC-3 Silver (L)"}));
     // Ticking the line of the Boeing ticks the Boeing's row, whatever the order of adding was.
     clickBox(dialog, 0);

@@ -1,7 +1,21 @@
+#include "app/Shared.h"
+#include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
+#include "organiser/MainForm.h"
+#include "organiser/Organiser.h"
+#include "organiser/TrashFrm.h"
+#include "platform/Text.h"
+#include "support/Lists.h"
+#include "support/Modal.h"
+#include "support/Organiser.h"
 #include "support/Screens.h"
-#include "test_trash_fixture.h"
+#include "support/Trash.h"
 
 #include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
 
 using namespace skv;
 

@@ -6,6 +6,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
+
+#include <cmath>
 
 namespace skv::artwork {
 namespace {
@@ -40,6 +43,56 @@ void cross(QPainter& p, QColor color) {
     p.setPen(QPen(color, 4.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
     p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
+}
+
+QPainterPath leftArrow(const QRectF& r) {
+    const double mid = r.center().y();
+    const double shaft = r.height() * 0.2;
+    const double head = r.width() * 0.45;
+    QPainterPath path;
+    path.moveTo(r.left(), mid);
+    path.lineTo(r.left() + head, r.top());
+    path.lineTo(r.left() + head, mid - shaft);
+    path.lineTo(r.right(), mid - shaft);
+    path.lineTo(r.right(), mid + shaft);
+    path.lineTo(r.left() + head, mid + shaft);
+    path.lineTo(r.left() + head, r.bottom());
+    path.closeSubpath();
+    return path;
+}
+
+void fillArrow(QPainter& p, const QRectF& r, QColor color) {
+    p.setPen(QPen(color.darker(170), 1.2));
+    p.setBrush(color);
+    p.drawPath(leftArrow(r));
+}
+
+void drawBin(QPainter& p, const QRectF& body) {
+    const QColor metal(0x8d, 0x98, 0xa6);
+    const QColor dark(0x3b, 0x44, 0x50);
+    QLinearGradient shade(body.left(), 0, body.right(), 0);
+    shade.setColorAt(0, metal.darker(130));
+    shade.setColorAt(0.4, metal.lighter(125));
+    shade.setColorAt(1, metal.darker(150));
+    QPainterPath can;
+    can.moveTo(body.left(), body.top());
+    can.lineTo(body.right(), body.top());
+    can.lineTo(body.right() - 4, body.bottom());
+    can.lineTo(body.left() + 4, body.bottom());
+    can.closeSubpath();
+    p.setPen(QPen(dark, 1.2));
+    p.setBrush(shade);
+    p.drawPath(can);
+    p.setPen(QPen(dark, 1.6));
+    for (int i = 1; i <= 3; ++i) {
+        const qreal x = body.left() + body.width() * i / 4.0;
+        p.drawLine(QPointF(x, body.top() + 6), QPointF(x, body.bottom() - 5));
+    }
+    const QRectF lid(body.left() - 4, body.top() - 7, body.width() + 8, 6);
+    p.setPen(QPen(dark, 1.2));
+    p.setBrush(metal.lighter(110));
+    p.drawRoundedRect(lid, 2, 2);
+    p.drawRoundedRect(QRectF(body.center().x() - 7, lid.top() - 4, 14, 5), 2, 2);
 }
 
 } // namespace
@@ -176,6 +229,219 @@ QPixmap logo() {
     p.setPen(QPen(Qt::white, 1.2));
     p.setBrush(Qt::white);
     p.drawPath(sweep);
+    return pixmap;
+}
+
+QPixmap optionsPlate() {
+    QPixmap pixmap = blank(477, 173);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient metal(0, 0, 0, 173);
+    metal.setColorAt(0, QColor(0xa8, 0xac, 0xb1));
+    metal.setColorAt(1, QColor(0x6e, 0x72, 0x77));
+    p.fillRect(pixmap.rect(), metal);
+    p.setPen(QColor(0xd4, 0xd7, 0xda));
+    p.drawLine(0, 0, 476, 0);
+    p.drawLine(0, 0, 0, 172);
+    p.setPen(QColor(0x3c, 0x3f, 0x43));
+    p.drawLine(476, 0, 476, 172);
+    p.drawLine(0, 172, 476, 172);
+
+    const QRectF screen(14.5, 12.5, 448, 117);
+    p.setPen(QPen(QColor(0x3a, 0x3d, 0x41), 3));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(screen, 5, 5);
+    p.setPen(QColor(0xcc, 0xcf, 0xd2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(screen.adjusted(-2, -2, 2, 2), 6, 6);
+
+    for (const QPointF centre : {QPointF(7, 7), QPointF(469, 7), QPointF(7, 165), QPointF(469, 165)}) {
+        p.setPen(QColor(0x3a, 0x3c, 0x40));
+        p.setBrush(QColor(0xc0, 0xc3, 0xc6));
+        p.drawEllipse(centre, 3.5, 3.5);
+        p.drawLine(centre + QPointF(-2.3, 1.2), centre + QPointF(2.3, -1.2));
+    }
+    return pixmap;
+}
+
+QPixmap selectionMark() {
+    QPixmap pixmap = blank(32, 32);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 8), QPointF(24, 24));
+    p.drawLine(QPointF(24, 8), QPointF(8, 24));
+    return pixmap;
+}
+
+QPixmap restorePicture(bool deletesCategories) {
+    QPixmap pixmap = blank(32, 32);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!deletesCategories) {
+        fillArrow(p, QRectF(2.5, 6.5, 27, 19), QColor(0xd8, 0x1c, 0x1c));
+        return pixmap;
+    }
+    fillArrow(p, QRectF(10.5, 2.5, 19, 15), QColor(0x24, 0x4c, 0xd8));
+    fillArrow(p, QRectF(2.5, 14.5, 19, 15), QColor(0xd8, 0x1c, 0x1c));
+    return pixmap;
+}
+
+QPixmap binPicture() {
+    QPixmap pixmap = blank(40, 40);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient steel(8, 0, 32, 0);
+    steel.setColorAt(0, QColor(0x9a, 0x9e, 0xa4));
+    steel.setColorAt(0.5, QColor(0xf0, 0xf2, 0xf4));
+    steel.setColorAt(1, QColor(0x80, 0x84, 0x8a));
+    p.setPen(QPen(QColor(0x30, 0x32, 0x36), 1.3));
+    p.setBrush(steel);
+    QPainterPath body;
+    body.moveTo(10, 11);
+    body.lineTo(30, 11);
+    body.lineTo(27.5, 36);
+    body.lineTo(12.5, 36);
+    body.closeSubpath();
+    p.drawPath(body);
+    p.drawRoundedRect(QRectF(7.5, 6.5, 25, 4.5), 1.5, 1.5);
+    p.drawRoundedRect(QRectF(16.5, 3.5, 7, 3), 1, 1);
+    p.setPen(QPen(QColor(0x50, 0x54, 0x5a), 1.3));
+    for (double x : {15.5, 20.0, 24.5})
+        p.drawLine(QPointF(x, 14.5), QPointF(x, 32.5));
+    return pixmap;
+}
+
+QPixmap trashBackground() {
+    QPixmap pixmap(456, 257);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient panel(0, 0, 0, pixmap.height());
+    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
+    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
+    p.fillRect(pixmap.rect(), panel);
+    // A dark band behind the title line.
+    p.fillRect(QRect(24, 20, 408, 26), QColor(0x0a, 0x0e, 0x14));
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawLine(24, 46, 431, 46);
+    drawBin(p, QRectF(72, 190, 36, 46));
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(pixmap.rect().adjusted(3, 3, -4, -4));
+    return pixmap;
+}
+
+QPixmap catBackground(QSize size) {
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient panel(0, 0, size.width(), size.height());
+    panel.setColorAt(0, QColor(0x24, 0x2c, 0x3a));
+    panel.setColorAt(1, QColor(0x0c, 0x11, 0x1a));
+    p.fillRect(pixmap.rect(), panel);
+    p.setPen(QColor(0x3a, 0x46, 0x58));
+    p.setBrush(Qt::NoBrush);
+    for (int i = 0; i < 3; ++i) {
+        const qreal x = 10 + i * 5;
+        const qreal y = 78 + i * 16;
+        QPainterPath folder;
+        folder.moveTo(x, y + 6);
+        folder.lineTo(x, y + 30);
+        folder.lineTo(x + 34, y + 30);
+        folder.lineTo(x + 34, y + 6);
+        folder.lineTo(x + 16, y + 6);
+        folder.lineTo(x + 13, y);
+        folder.lineTo(x + 3, y);
+        folder.closeSubpath();
+        p.drawPath(folder);
+    }
+    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(edge);
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    return pixmap;
+}
+
+QPixmap toolPicture(int index) {
+    QPixmap pixmap(24, 24);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor green(0x1f, 0x8a, 0x3a);
+    const QColor outline(0x0f, 0x45, 0x1d);
+    switch (index) {
+    case 0:
+    case 1: {
+        QPainterPath arrow;
+        arrow.moveTo(2, 12);
+        arrow.lineTo(11, 3);
+        arrow.lineTo(11, 8);
+        arrow.lineTo(21, 8);
+        arrow.lineTo(21, 16);
+        arrow.lineTo(11, 16);
+        arrow.lineTo(11, 21);
+        arrow.closeSubpath();
+        if (index == 1)
+            arrow = QTransform(-1, 0, 0, 1, 24, 0).map(arrow);
+        p.setPen(QPen(outline, 1.2));
+        p.setBrush(green);
+        p.drawPath(arrow);
+        break;
+    }
+    case 2: {
+        QPolygonF octagon;
+        for (int i = 0; i < 8; ++i) {
+            const double angle = (22.5 + 45.0 * i) * M_PI / 180.0;
+            octagon << QPointF(12 + 10.5 * std::cos(angle), 12 + 10.5 * std::sin(angle));
+        }
+        p.setPen(QPen(QColor(0x7a, 0x0d, 0x0d), 1.2));
+        p.setBrush(QColor(0xd3, 0x22, 0x22));
+        p.drawPolygon(octagon);
+        p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(8, 8), QPointF(16, 16));
+        p.drawLine(QPointF(16, 8), QPointF(8, 16));
+        break;
+    }
+    case 3: {
+        p.setPen(QPen(green, 3, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 280 * 16);
+        QPolygonF head;
+        head << QPointF(10, 0.5) << QPointF(16, 4.5) << QPointF(10, 8.5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(green);
+        p.drawPolygon(head);
+        break;
+    }
+    case 4: {
+        QPolygonF roof;
+        roof << QPointF(12, 2) << QPointF(23, 12) << QPointF(1, 12);
+        p.setPen(QPen(QColor(0x6b, 0x1e, 0x12), 1.2));
+        p.setBrush(QColor(0xc0, 0x3b, 0x26));
+        p.drawPolygon(roof);
+        p.setPen(QPen(QColor(0x5a, 0x4a, 0x30), 1.2));
+        p.setBrush(QColor(0xf0, 0xe2, 0xb6));
+        p.drawRect(QRectF(4.5, 12, 15, 10));
+        p.setBrush(QColor(0x7a, 0x4b, 0x22));
+        p.drawRect(QRectF(10, 15, 4.5, 7));
+        break;
+    }
+    case 5: {
+        p.setPen(QPen(QColor(0x2a, 0x3a, 0x55), 2.4));
+        p.setBrush(QColor(0xcf, 0xe6, 0xff));
+        p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
+        p.setPen(QPen(QColor(0x5a, 0x3a, 0x1a), 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(15, 15), QPointF(21.5, 21.5));
+        break;
+    }
+    default:
+        break;
+    }
     return pixmap;
 }
 

@@ -17,4 +17,20 @@ QPixmap programIcon();
 // The lettering under the splash's display, 122 x 34, white on a transparent ground.
 QPixmap logo();
 
+// The options window's plate, 477 x 173: grey metal with a black screen sunk into it.
+QPixmap optionsPlate();
+// The selection mark of a colour button, 32 x 32: a black cross on a transparent ground.
+QPixmap selectionMark();
+// The restore buttons' picture, 32 x 32: a red arrow pointing left; for the restore that deletes the
+// categories, a red and a blue one.
+QPixmap restorePicture(bool deletesCategories);
+// The empty-the-trash button's waste bin, 40 x 40.
+QPixmap binPicture();
+// The trash dialog's background, 456 x 257: a dark panel, a band behind the title, a waste bin.
+QPixmap trashBackground();
+// The category dialog's background: a dark slate panel with a bevelled edge and folder tabs at the left.
+QPixmap catBackground(QSize size);
+// The help window's toolbar pictures, 24 x 24: 0 back, 1 forward, 2 stop, 3 refresh, 4 home, 5 search.
+QPixmap toolPicture(int index);
+
 } // namespace skv::artwork

@@ -26,9 +26,6 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kCyan = 0xFFFF00;
-
 QPointer<Fs2kPathDlg>& loaded() {
     static QPointer<Fs2kPathDlg> dialog;
     return dialog;

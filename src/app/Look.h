@@ -7,6 +7,12 @@ class QWidget;
 
 namespace skv {
 
+// The program's colours, as Windows colour values (0x00BBGGRR) like MainColor: titles are red, texts
+// cyan, and cyan is the main colour until the user picks another.
+constexpr quint32 kRed = 0x0000FF;
+constexpr quint32 kCyan = 0xFFFF00;
+constexpr quint32 kBrown = 0x004080;
+
 // Window geometry is given in twips: 15 to a pixel.
 constexpr int twips(int value) {
     // Rounded to the nearest pixel on both sides of 0 (a picture may start left of its box).

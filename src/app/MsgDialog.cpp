@@ -20,8 +20,6 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-
 QLabel* addIconPlace(QWidget* parent) {
     auto* place = new QLabel(parent);
     place->setAutoFillBackground(true);

@@ -2,8 +2,10 @@
 
 #include "Fs2kPathDlg.h"
 #include "Log.h"
+#include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
+#include "flightsim/FsNames.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
@@ -17,8 +19,6 @@
 
 namespace skv {
 namespace {
-
-constexpr quint32 kCyan = 0xFFFF00;
 
 // "FColor": the number the text begins with, to the nearest 32-bit whole number; 0 means cyan.
 quint32 ColorSetting(const QString& text) {
@@ -50,7 +50,7 @@ bool AskFsPath() {
                               .arg(shown);
         return false;
     }
-    if (!fso().FileExists(fsPath + QStringLiteral("FS2000.exe"))) {
+    if (!fso().FileExists(fsPath + kFsProgramName)) {
         WriteLog(QStringLiteral("SetIniSKV_NotFsPath:") + shown);
         state().MsgText = QStringLiteral("FS2000 is NOT in \r\n"
                                          "\r\n"

@@ -19,10 +19,6 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kCyan = 0xFFFF00;
-constexpr quint32 kBrown = 0x004080;
-
 QPointer<frmSplash>& loaded() {
     static QPointer<frmSplash> splash;
     return splash;

@@ -8,6 +8,7 @@
 #include "WindowUi.h"
 #include "flightsim/DefPlane.h"
 #include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
 #include "organiser/Organiser.h"
 #include "platform/Ending.h"
@@ -38,7 +39,7 @@ void TellRepairedSwap(const QString& text) {
 bool takeProgramLock() {
     static std::unique_ptr<QLockFile> lock;
     static QString lockedPath;
-    const QString path = program::folder() + QStringLiteral("/SKV.LCK");
+    const QString path = program::folder() + QLatin1Char('/') + kLockFileName;
     if (lock && lockedPath == path && lock->isLocked())
         return true;
     lockedPath = path;

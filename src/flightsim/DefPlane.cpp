@@ -1,6 +1,7 @@
 #include "DefPlane.h"
 
 #include "DefaultFlight.h"
+#include "FsNames.h"
 #include "FsText.h"
 #include "Readers.h"
 #include "app/Log.h"
@@ -74,12 +75,11 @@ bool holdsTitle(const QString& cfg, const QString& name, QString& work) {
 
 // The first aircraft folder under AIRCRAFT, in the disk's order, whose aircraft.cfg holds the title.
 QString findAircraftFolder(const QString& name, QString& work) {
-    const QString aircraft = state().FsPath + QStringLiteral("AIRCRAFT");
-    const QString converter = aircraft + QStringLiteral("/FSFSCONV");
-    for (const FsEntry& folder : fso().SubFolders(aircraft)) {
+    const QString converter = converterFolder();
+    for (const FsEntry& folder : fso().SubFolders(aircraftFolder())) {
         if (folder.Path.compare(converter, Qt::CaseInsensitive) == 0)
             continue;
-        const QString cfg = fso().ExistingFile(folder.Path + QStringLiteral("/aircraft.cfg"));
+        const QString cfg = fso().ExistingFile(folder.Path + QLatin1Char('/') + kAircraftCfgName);
         if (!cfg.isEmpty() && holdsTitle(fso().ReadAll(cfg), name, work))
             return folder.Path;
     }
@@ -126,12 +126,12 @@ QString searchFlight(bool& lookUp) {
     const QString result = SearchDefFly(s.FsPath, found);
     WriteLog(QStringLiteral("GetDefPlane_SERACHDEFFLY=") +
              (result.isEmpty() ? QStringLiteral("NONE") : native(result)));
-    if (result.isEmpty() || !askKeepFlight(GetFlyTitle(result + QStringLiteral(".FLT"))))
+    if (result.isEmpty() || !askKeepFlight(GetFlyTitle(result + kFlightExtension)))
         return QString();
 
     settings::set(kDefPl, QString());
     SetFsIniFly(result.mid(s.FsPath.size()));
-    s.DefFltPath = result + QStringLiteral(".FLT");
+    s.DefFltPath = result + kFlightExtension;
     ui().setSplashDisclaimerAlignment(2);
     ui().setSplashDescription(
         QStringLiteral("Default fly in %1\r\n\r\nLooking up for the default aircraft...").arg(native(result)));
@@ -192,11 +192,11 @@ void GetDefPlane() {
     QString name;
     try {
         WriteLog(QStringLiteral("GetDefPlane_START"));
-        work = situation(fso().ReadAll(s.FsPath + QStringLiteral("fs2000.cfg")));
+        work = situation(fso().ReadAll(s.FsPath + kFsCfgName));
         QString flight;
         if (!work.isEmpty()) {
             flight = s.FsPath + programPath(work);
-            s.DefFltPath = flight + QStringLiteral(".FLT");
+            s.DefFltPath = flight + kFlightExtension;
         } else {
             flight = searchFlight(lookUp);
         }
@@ -205,7 +205,7 @@ void GetDefPlane() {
 
         QString folder;
         if (!flight.isEmpty()) {
-            if (!fso().FileExists(flight + QStringLiteral(".FLT"))) {
+            if (!fso().FileExists(flight + kFlightExtension)) {
                 WriteLog(QStringLiteral("GetDefPlane_DEFSITUATION=") + work + QStringLiteral(".FLT-UNKNOWN"));
             } else {
                 name = keyValue(fso().ReadAll(s.DefFltPath), QStringLiteral("AIRCRAFT="), Qt::CaseInsensitive,

@@ -1,5 +1,6 @@
 #include "DefaultFlight.h"
 
+#include "FsNames.h"
 #include "app/Log.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -64,7 +65,7 @@ public:
 
         if (holdsFlight(contents.files)) {
             found_ = true;
-            const QString result = path + QStringLiteral("/FS2000");
+            const QString result = path + QLatin1Char('/') + kDefaultFlightName;
             passOver([&] { WriteLog(QStringLiteral("SearchDefFly_FOUND=") + QDir::toNativeSeparators(result)); });
             return result;
         }
@@ -93,7 +94,7 @@ private:
 
     static bool holdsFlight(const QList<FsEntry>& files) {
         return std::any_of(files.begin(), files.end(), [](const FsEntry& file) {
-            return file.Name.compare(QLatin1String("FS2000.FLT"), Qt::CaseInsensitive) == 0;
+            return file.Name.compare(kDefaultFlightName + kFlightExtension, Qt::CaseInsensitive) == 0;
         });
     }
 
@@ -141,8 +142,8 @@ QString SearchDefFly(const QString& folderPath, bool& found) {
 void SetFsIniFly(const QString& situation) {
     try {
         const SharedState& s = state();
-        const QString backup = s.FsPath + QStringLiteral("fs2000.cfb");
-        fso().CopyFile(s.FsPath + QStringLiteral("fs2000.cfg"), backup);
+        const QString backup = s.FsPath + kFsCfgBackupName;
+        fso().CopyFile(s.FsPath + kFsCfgName, backup);
 
         // FS2000 writes its own paths with backslashes.
         const QString line =
@@ -167,7 +168,7 @@ void SetFsIniFly(const QString& situation) {
             }
         }
         // A complete settings file stands in the folder at every moment.
-        fso().ReplaceFile(s.FsPath + QStringLiteral("FS2000.CFG"), ansi::encode(text));
+        fso().ReplaceFile(s.FsPath + kFsCfgWrittenName, ansi::encode(text));
     } catch (const SkvError& e) {
         ReportAndEnd(QStringLiteral("SetFsIniFlyErr : ") + e.text());
     }

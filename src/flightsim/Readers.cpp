@@ -1,5 +1,6 @@
 #include "Readers.h"
 
+#include "FsNames.h"
 #include "FsText.h"
 #include "app/Shared.h"
 #include "platform/Ansi.h"
@@ -72,7 +73,8 @@ void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims)
     try {
         titles = QStringList{QString()};
         sims = QStringList{QString()};
-        // One look at the folder tells whether the file is there and how the disk spells it.
+        // Windows writes the name as "Aircraft.cfg": that spelling opens at once on a tree copied from
+        // Windows, and the layer finds any other one.
         QByteArray bytes;
         if (!fso().ReadExistingFile(folder + QStringLiteral("/Aircraft.cfg"), bytes))
             return;

@@ -1,4 +1,5 @@
 list(APPEND SKV_CORE_SOURCES
+    flightsim/FsNames.cpp flightsim/FsNames.h
     flightsim/FsText.h
     flightsim/Readers.cpp flightsim/Readers.h
     flightsim/DefaultFlight.cpp flightsim/DefaultFlight.h

@@ -23,9 +23,6 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kBrown = 0x004080;
-
 // Read control, query value, set value, create sub-key, enumerate sub-keys, notify, create link.
 constexpr quint32 kKeyAccess = 0x2003F;
 constexpr int kValueBuffer = 1024;

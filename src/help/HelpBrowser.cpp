@@ -11,8 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QTimer>
 #include <QToolBar>
@@ -22,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace skv {
 namespace {
@@ -50,85 +47,6 @@ template <typename Step> void passOver(Step step) {
     } catch (const SkvError&) {
     } catch (const std::exception&) {
     }
-}
-
-// The toolbar's pictures, 24 x 24: 0 back, 1 forward, 2 stop, 3 refresh, 4 home, 5 search.
-QPixmap toolPicture(int index) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QColor green(0x1f, 0x8a, 0x3a);
-    const QColor outline(0x0f, 0x45, 0x1d);
-    switch (index) {
-    case 0:
-    case 1: {
-        QPainterPath arrow;
-        arrow.moveTo(2, 12);
-        arrow.lineTo(11, 3);
-        arrow.lineTo(11, 8);
-        arrow.lineTo(21, 8);
-        arrow.lineTo(21, 16);
-        arrow.lineTo(11, 16);
-        arrow.lineTo(11, 21);
-        arrow.closeSubpath();
-        if (index == 1)
-            arrow = QTransform(-1, 0, 0, 1, 24, 0).map(arrow);
-        p.setPen(QPen(outline, 1.2));
-        p.setBrush(green);
-        p.drawPath(arrow);
-        break;
-    }
-    case 2: {
-        QPolygonF octagon;
-        for (int i = 0; i < 8; ++i) {
-            const double angle = (22.5 + 45.0 * i) * M_PI / 180.0;
-            octagon << QPointF(12 + 10.5 * std::cos(angle), 12 + 10.5 * std::sin(angle));
-        }
-        p.setPen(QPen(QColor(0x7a, 0x0d, 0x0d), 1.2));
-        p.setBrush(QColor(0xd3, 0x22, 0x22));
-        p.drawPolygon(octagon);
-        p.setPen(QPen(Qt::white, 2.6, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(8, 8), QPointF(16, 16));
-        p.drawLine(QPointF(16, 8), QPointF(8, 16));
-        break;
-    }
-    case 3: {
-        p.setPen(QPen(green, 3, Qt::SolidLine, Qt::FlatCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(4, 4, 16, 16), 100 * 16, 280 * 16);
-        QPolygonF head;
-        head << QPointF(10, 0.5) << QPointF(16, 4.5) << QPointF(10, 8.5);
-        p.setPen(Qt::NoPen);
-        p.setBrush(green);
-        p.drawPolygon(head);
-        break;
-    }
-    case 4: {
-        QPolygonF roof;
-        roof << QPointF(12, 2) << QPointF(23, 12) << QPointF(1, 12);
-        p.setPen(QPen(QColor(0x6b, 0x1e, 0x12), 1.2));
-        p.setBrush(QColor(0xc0, 0x3b, 0x26));
-        p.drawPolygon(roof);
-        p.setPen(QPen(QColor(0x5a, 0x4a, 0x30), 1.2));
-        p.setBrush(QColor(0xf0, 0xe2, 0xb6));
-        p.drawRect(QRectF(4.5, 12, 15, 10));
-        p.setBrush(QColor(0x7a, 0x4b, 0x22));
-        p.drawRect(QRectF(10, 15, 4.5, 7));
-        break;
-    }
-    case 5: {
-        p.setPen(QPen(QColor(0x2a, 0x3a, 0x55), 2.4));
-        p.setBrush(QColor(0xcf, 0xe6, 0xff));
-        p.drawEllipse(QRectF(2.5, 2.5, 13, 13));
-        p.setPen(QPen(QColor(0x5a, 0x3a, 0x1a), 4, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(15, 15), QPointF(21.5, 21.5));
-        break;
-    }
-    default:
-        break;
-    }
-    return pixmap;
 }
 
 } // namespace
@@ -172,7 +90,7 @@ frmBrowser::frmBrowser() : QWidget(nullptr, Qt::Window) {
     setGeometry(twipsRect(495, 2415, 10050, 5805));
 
     for (int i = 0; i < 6; ++i)
-        imlIcons.append(QIcon(toolPicture(i)));
+        imlIcons.append(QIcon(artwork::toolPicture(i)));
 
     tbToolBar = new QToolBar(this);
     tbToolBar->setMovable(false);

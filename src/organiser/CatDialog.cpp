@@ -1,5 +1,7 @@
 #include "CatDialog.h"
 
+#include "CatFolders.h"
+#include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -14,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 #include <memory>
@@ -22,42 +23,7 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
 const QString kCanceled = QStringLiteral("CANCELED");
-
-// A dark slate panel with a bevelled edge and, at the left, a faint stack of folder tabs.
-QPixmap catBackground(QSize size) {
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient panel(0, 0, size.width(), size.height());
-    panel.setColorAt(0, QColor(0x24, 0x2c, 0x3a));
-    panel.setColorAt(1, QColor(0x0c, 0x11, 0x1a));
-    p.fillRect(pixmap.rect(), panel);
-    p.setPen(QColor(0x3a, 0x46, 0x58));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-        const qreal x = 10 + i * 5;
-        const qreal y = 78 + i * 16;
-        QPainterPath folder;
-        folder.moveTo(x, y + 6);
-        folder.lineTo(x, y + 30);
-        folder.lineTo(x + 34, y + 30);
-        folder.lineTo(x + 34, y + 6);
-        folder.lineTo(x + 16, y + 6);
-        folder.lineTo(x + 13, y);
-        folder.lineTo(x + 3, y);
-        folder.closeSubpath();
-        p.drawPath(folder);
-    }
-    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(edge);
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(edge.adjusted(3, 3, -3, -3));
-    return pixmap;
-}
 
 QPushButton* addButton(QWidget* parent, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
@@ -111,7 +77,7 @@ QString nameRefusal(const QString& name, bool creating) {
             .arg(unstorable);
     // Nor may a new name be longer than the file system takes a file name (the label file adds ".SKV");
     // a renamed category's label file takes the name cut to its 30 stored characters.
-    if (creating && QFile::encodeName(name + QStringLiteral(".SKV")).size() > kLongestFileName)
+    if (creating && QFile::encodeName(name + kLabelExtension).size() > kLongestFileName)
         return QStringLiteral("\r\nThis category name is too long to name its label file.\r\n"
                               "\r\n"
                               "Please enter a shorter name.");
@@ -121,7 +87,8 @@ QString nameRefusal(const QString& name, bool creating) {
 } // namespace
 
 CatDialog::CatDialog()
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(catBackground({twips(7155), twips(2595)})) {
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint),
+      background_(artwork::catBackground({twips(7155), twips(2595)})) {
     setWindowTitle(program::title());
     setFixedSize(twips(7155), twips(2595));
 

@@ -1,6 +1,8 @@
 #include "CatFile.h"
 
+#include "CatFolders.h"
 #include "app/Log.h"
+#include "flightsim/FsNames.h"
 #include "platform/Ansi.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
@@ -23,7 +25,7 @@ bool getBool(const QByteArray& bytes, int offset) {
 } // namespace
 
 QString CatFilePath() {
-    return program::folder() + QStringLiteral("/SKV.DAT");
+    return program::folder() + QLatin1Char('/') + kCatFileName;
 }
 
 QByteArray encodeCatRec(const CatRec& record) {
@@ -61,7 +63,7 @@ void IniCat() {
         WriteLog(QStringLiteral("IniCat_START"));
         state().CatTable.append({fixedText(QStringLiteral("FS Aircraft"), kCatNameWidth), true, false});
         fso().WriteBytes(CatFilePath(), encodeCatRec(state().CatTable[1]));
-        fso().CreateTextFile(state().FsPath + QStringLiteral("AIRCRAFT/FS Aircraft.SKV"));
+        fso().CreateTextFile(labelFile(aircraftFolder(), QStringLiteral("FS Aircraft")));
         WriteLog(QStringLiteral("IniCat_DONE"));
     } catch (const SkvError& error) {
         ReportAndEnd(QStringLiteral("IniCatErr : ") + error.text());

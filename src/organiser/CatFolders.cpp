@@ -1,16 +1,21 @@
 #include "CatFolders.h"
 
 #include "CatFile.h"
+#include "flightsim/FsNames.h"
 #include "platform/Text.h"
 
 namespace skv {
 
 QString StorageFolder(int number) {
-    return state().FsPath + QStringLiteral("SKV") + twoDigits(number);
+    return state().FsPath + kStoragePrefix + twoDigits(number);
 }
 
 QString CatFolder(int number) {
-    return catRecord(number).Active ? state().FsPath + QStringLiteral("AIRCRAFT") : StorageFolder(number);
+    return catRecord(number).Active ? aircraftFolder() : StorageFolder(number);
+}
+
+QString labelFile(const QString& folder, const QString& name) {
+    return folder + QLatin1Char('/') + name + kLabelExtension;
 }
 
 void CreateCatFolder(int number) {

@@ -2,6 +2,7 @@
 
 #include "CatFile.h"
 #include "CatFolders.h"
+#include "flightsim/FsNames.h"
 #include "platform/DiskName.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
@@ -35,12 +36,8 @@ struct Journal {
 
 void (*moveHook)(int) = nullptr;
 
-QString aircraftFolder() {
-    return state().FsPath + QStringLiteral("AIRCRAFT");
-}
-
 QString tmpFolder() {
-    return state().FsPath + QStringLiteral("tmp1");
+    return state().FsPath + kSwapFolderName;
 }
 
 QString defaultFolder() {
@@ -69,7 +66,7 @@ bool taken(const QString& path) {
 QList<Move> swapMoves(int number, int oldNumber) {
     const QString storage = StorageFolder(number);
     return {{defaultFolder(), storage + QLatin1Char('/') + lastName(defaultFolder()), true},
-            {aircraftFolder() + QStringLiteral("/FSFSCONV"), storage + QStringLiteral("/FSFSCONV"), true},
+            {converterFolder(), storage + QLatin1Char('/') + kConverterFolderName, true},
             {aircraftFolder(), tmpFolder()},
             {storage, aircraftFolder()},
             {tmpFolder(), StorageFolder(oldNumber)}};
@@ -190,9 +187,10 @@ QString swapObstacleText(int number) {
         return QStringLiteral("The default aircraft's folder ") + native(def) + QStringLiteral(" is not in AIRCRAFT.");
     if (taken(storage + QLatin1Char('/') + lastName(def)))
         return native(storage + QLatin1Char('/') + lastName(def)) + QStringLiteral(" already exists.");
-    if (!fso().FolderExists(aircraftFolder() + QStringLiteral("/FSFSCONV")))
-        return native(aircraftFolder() + QStringLiteral("/FSFSCONV")) + QStringLiteral(" is missing.");
-    for (const QString& path : {storage + QStringLiteral("/FSFSCONV"), tmpFolder(), StorageFolder(oldNumber)})
+    if (!fso().FolderExists(converterFolder()))
+        return native(converterFolder()) + QStringLiteral(" is missing.");
+    for (const QString& path :
+         {storage + QLatin1Char('/') + kConverterFolderName, tmpFolder(), StorageFolder(oldNumber)})
         if (taken(path))
             return native(path) + QStringLiteral(" already exists.");
     if (fso().FileExists(SwapJournalPath()))
@@ -219,7 +217,7 @@ QString SwapFailureText(const SwapFailure& failure) {
 }
 
 QString SwapJournalPath() {
-    return program::folder() + QStringLiteral("/SKVSWAP.JNL");
+    return program::folder() + QLatin1Char('/') + kSwapJournalName;
 }
 
 void setSwapMoveHook(void (*hook)(int made)) {

@@ -13,10 +13,6 @@ constexpr int kTitleWidth = 50;
 // Room for five aircraft per trashed folder to begin with; the table grows past that when needed.
 constexpr int kRowsPerFolder = 5;
 
-QString labelFile(const QString& folder, const QString& name) {
-    return folder + QLatin1Char('/') + name + QStringLiteral(".SKV");
-}
-
 void moveEachInto(const QStringList& folders, const QString& destination) {
     for (const QString& folder : folders)
         moveIntoUnlessThere(folder, destination);
@@ -52,7 +48,7 @@ void renameCategory(int number, const QString& name) {
     WriteCat(number, record);
     const QString folder = CatFolder(number);
     // A folder without a label file simply gets its first one.
-    fso().DeleteMatching(folder, QStringLiteral("*.SKV"));
+    fso().DeleteMatching(folder, QLatin1Char('*') + kLabelExtension);
     fso().CreateTextFile(labelFile(folder, rtrim(record.Name)));
 }
 

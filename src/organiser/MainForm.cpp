@@ -28,7 +28,6 @@ namespace skv {
 namespace {
 
 constexpr int kMaxCategories = 100;
-constexpr quint32 kDefaultColor = 0xFFFF00;
 
 MainForm*& loaded() {
     static MainForm* form = nullptr;
@@ -203,10 +202,10 @@ void MainForm::buildControls() {
     for (int i = 0; i < 2; ++i)
         connect(TrashBtn[i], &QToolButton::clicked, this, [this, i] { TrashBtn_Click(i); });
 
-    paintLabel(PrmLbl[kLeft], winColor(kDefaultColor));
-    paintLabel(PrmLbl[kRight], winColor(kDefaultColor));
+    paintLabel(PrmLbl[kLeft], winColor(kCyan));
+    paintLabel(PrmLbl[kRight], winColor(kCyan));
     for (SortedList* list : {CatLst[0], CatLst[1], PlanesLst[0], PlanesLst[1]})
-        paintList(list, winColor(kDefaultColor));
+        paintList(list, winColor(kCyan));
 }
 
 void MainForm::arrangeTabOrder() {

@@ -2,6 +2,7 @@
 
 #include "Organiser.h"
 #include "Restore.h"
+#include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -14,9 +15,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -27,123 +26,8 @@
 namespace skv {
 namespace {
 
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kCyan = 0xFFFF00;
 // As many as the message box shows without cutting a line.
 constexpr qsizetype kShownLeftInPlace = 2;
-
-QPixmap blank(int width, int height) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
-// A grey metal plate with a black screen sunk into it, behind the options and the panels.
-QPixmap plate() {
-    QPixmap pixmap = blank(477, 173);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient metal(0, 0, 0, 173);
-    metal.setColorAt(0, QColor(0xa8, 0xac, 0xb1));
-    metal.setColorAt(1, QColor(0x6e, 0x72, 0x77));
-    p.fillRect(pixmap.rect(), metal);
-    p.setPen(QColor(0xd4, 0xd7, 0xda));
-    p.drawLine(0, 0, 476, 0);
-    p.drawLine(0, 0, 0, 172);
-    p.setPen(QColor(0x3c, 0x3f, 0x43));
-    p.drawLine(476, 0, 476, 172);
-    p.drawLine(0, 172, 476, 172);
-
-    const QRectF screen(14.5, 12.5, 448, 117);
-    p.setPen(QPen(QColor(0x3a, 0x3d, 0x41), 3));
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(screen, 5, 5);
-    p.setPen(QColor(0xcc, 0xcf, 0xd2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(screen.adjusted(-2, -2, 2, 2), 6, 6);
-
-    for (const QPointF centre : {QPointF(7, 7), QPointF(469, 7), QPointF(7, 165), QPointF(469, 165)}) {
-        p.setPen(QColor(0x3a, 0x3c, 0x40));
-        p.setBrush(QColor(0xc0, 0xc3, 0xc6));
-        p.drawEllipse(centre, 3.5, 3.5);
-        p.drawLine(centre + QPointF(-2.3, 1.2), centre + QPointF(2.3, -1.2));
-    }
-    return pixmap;
-}
-
-// The selection mark of a colour button: a black cross on a transparent ground.
-QPixmap selectionMark() {
-    QPixmap pixmap = blank(32, 32);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::black, 4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(8, 8), QPointF(24, 24));
-    p.drawLine(QPointF(24, 8), QPointF(8, 24));
-    return pixmap;
-}
-
-QPainterPath leftArrow(const QRectF& r) {
-    const double mid = r.center().y();
-    const double shaft = r.height() * 0.2;
-    const double head = r.width() * 0.45;
-    QPainterPath path;
-    path.moveTo(r.left(), mid);
-    path.lineTo(r.left() + head, r.top());
-    path.lineTo(r.left() + head, mid - shaft);
-    path.lineTo(r.right(), mid - shaft);
-    path.lineTo(r.right(), mid + shaft);
-    path.lineTo(r.left() + head, mid + shaft);
-    path.lineTo(r.left() + head, r.bottom());
-    path.closeSubpath();
-    return path;
-}
-
-void fillArrow(QPainter& p, const QRectF& r, QColor color) {
-    p.setPen(QPen(color.darker(170), 1.2));
-    p.setBrush(color);
-    p.drawPath(leftArrow(r));
-}
-
-// The restore buttons: a red arrow pointing left; for the restore that deletes the categories, a red
-// and a blue one.
-QPixmap restorePicture(bool deletesCategories) {
-    QPixmap pixmap = blank(32, 32);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (!deletesCategories) {
-        fillArrow(p, QRectF(2.5, 6.5, 27, 19), QColor(0xd8, 0x1c, 0x1c));
-        return pixmap;
-    }
-    fillArrow(p, QRectF(10.5, 2.5, 19, 15), QColor(0x24, 0x4c, 0xd8));
-    fillArrow(p, QRectF(2.5, 14.5, 19, 15), QColor(0xd8, 0x1c, 0x1c));
-    return pixmap;
-}
-
-// The empty-the-trash button: a waste bin.
-QPixmap binPicture() {
-    QPixmap pixmap = blank(40, 40);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient steel(8, 0, 32, 0);
-    steel.setColorAt(0, QColor(0x9a, 0x9e, 0xa4));
-    steel.setColorAt(0.5, QColor(0xf0, 0xf2, 0xf4));
-    steel.setColorAt(1, QColor(0x80, 0x84, 0x8a));
-    p.setPen(QPen(QColor(0x30, 0x32, 0x36), 1.3));
-    p.setBrush(steel);
-    QPainterPath body;
-    body.moveTo(10, 11);
-    body.lineTo(30, 11);
-    body.lineTo(27.5, 36);
-    body.lineTo(12.5, 36);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.drawRoundedRect(QRectF(7.5, 6.5, 25, 4.5), 1.5, 1.5);
-    p.drawRoundedRect(QRectF(16.5, 3.5, 7, 3), 1, 1);
-    p.setPen(QPen(QColor(0x50, 0x54, 0x5a), 1.3));
-    for (double x : {15.5, 20.0, 24.5})
-        p.drawLine(QPointF(x, 14.5), QPointF(x, 32.5));
-    return pixmap;
-}
 
 // The window's texts are long for their places: the narrow face keeps them whole.
 QFont narrowFont(double points, bool bold) {
@@ -203,7 +87,7 @@ void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
 
 } // namespace
 
-OptFrm::OptFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(plate()) {
+OptFrm::OptFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(artwork::optionsPlate()) {
     setWindowTitle(program::title());
     setFixedSize(twips(7140), twips(2580));
 
@@ -223,7 +107,7 @@ OptFrm::OptFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), backg
     buildPanels();
 
     Pic = new QLabel(this);
-    Pic->setPixmap(selectionMark());
+    Pic->setPixmap(artwork::selectionMark());
     placeTwips(Pic, 375, 1980, 510, 510);
     Pic->hide();
 
@@ -273,14 +157,14 @@ void OptFrm::buildColourPanel() {
 
 void OptFrm::buildRestorePanel() {
     QWidget* panel = Picture1[1];
-    AFBtn[0] = pictureButton(panel, restorePicture(false));
+    AFBtn[0] = pictureButton(panel, artwork::restorePicture(false));
     placeTwips(AFBtn[0], 195, 180, 615, 600);
     AFlbl[0] = panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder"), true, 915, 270, 2070, 465);
 
     Line1 = new QFrame(panel);
     Line1->setGeometry(twips(3270) - 1, twips(120), 3, twips(765) - twips(120));
 
-    AFBtn[1] = pictureButton(panel, restorePicture(true));
+    AFBtn[1] = pictureButton(panel, artwork::restorePicture(true));
     placeTwips(AFBtn[1], 3420, 180, 615, 600);
     AFlbl[1] =
         panelLabel(panel, QStringLiteral("Restores the original FS AIRCRAFT folder AND deletes all the categories"),
@@ -295,7 +179,7 @@ void OptFrm::buildTrashPanel() {
     QWidget* panel = Picture1[2];
     Trashlbl = panelLabel(panel, QStringLiteral("Click on this button to empty the aircraft trash:"), true, 45, 210,
                           1665, 615);
-    EmptyCmd = pictureButton(panel, binPicture());
+    EmptyCmd = pictureButton(panel, artwork::binPicture());
     EmptyCmd->setStyleSheet(
         QStringLiteral("QPushButton { background-color: %1; border: 1px solid #400000; }").arg(winColor(kRed).name()));
     placeTwips(EmptyCmd, 1890, 150, 1635, 765);

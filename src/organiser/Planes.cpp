@@ -1,5 +1,6 @@
 #include "Planes.h"
 
+#include "flightsim/FsNames.h"
 #include "flightsim/Readers.h"
 #include "platform/Text.h"
 
@@ -24,7 +25,7 @@ QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
     const QString onDisk = fso().resolve(folder);
     for (const FsEntry& sub : fso().SubFolders(onDisk)) {
         // FS2000's own converter folder is no aircraft.
-        if (sub.Name == QLatin1String("FSFSCONV"))
+        if (sub.Name == kConverterFolderName)
             continue;
         // A folder without aircraft.cfg gives no aircraft.
         const QString path = folder + sub.Name;

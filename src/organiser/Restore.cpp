@@ -3,6 +3,7 @@
 #include "CatFile.h"
 #include "CatFolders.h"
 #include "app/Shared.h"
+#include "flightsim/FsNames.h"
 #include "platform/DiskName.h"
 #include "platform/Text.h"
 
@@ -10,10 +11,6 @@
 
 namespace skv {
 namespace {
-
-QString aircraftFolder() {
-    return state().FsPath + QStringLiteral("AIRCRAFT/");
-}
 
 QList<FsEntry> storageFolders() {
     QList<FsEntry> folders;
@@ -26,12 +23,12 @@ QList<FsEntry> storageFolders() {
 // Moves the storage folder's aircraft folders into AIRCRAFT; one whose name is taken there stays.
 void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
     for (const FsEntry& aircraft : fso().SubFolders(storage.Path)) {
-        const QString target = aircraftFolder() + aircraft.Name;
+        const QString target = aircraftFolder() + QLatin1Char('/') + aircraft.Name;
         if (fso().FolderExists(target) || fso().FileExists(target)) {
             outcome.LeftInPlace.append(aircraft.Path);
             continue;
         }
-        fso().MoveFolder(aircraft.Path, aircraftFolder());
+        fso().MoveFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
     }
 }
 
@@ -58,7 +55,7 @@ QString leftInPlaceLine(const QString& path) {
 }
 
 bool IsStorageFolderName(const QString& name) {
-    return name.contains(QStringLiteral("SKV")) && !name.contains(QStringLiteral("SKVTRASH"));
+    return name.contains(kStoragePrefix) && !name.contains(kTrashFolderName);
 }
 
 RestoreOutcome RestoreFsAircraft(bool deleteCategories) {
@@ -79,7 +76,7 @@ RestoreOutcome RestoreFsAircraft(bool deleteCategories) {
 }
 
 QString TrashFolder() {
-    return state().FsPath + QStringLiteral("SKVTRASH");
+    return state().FsPath + kTrashFolderName;
 }
 
 bool EmptyTrash() {

@@ -2,6 +2,7 @@
 
 #include "FolderCommands.h"
 #include "MainForm.h"
+#include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -10,16 +11,11 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 
 namespace skv {
 namespace {
-
-constexpr quint32 kRed = 0x0000FF;
-constexpr quint32 kDesignColor = 0xFFFF00;
 
 const QString kSelectAll = QStringLiteral("S e l e c t  A l l");
 const QString kUnselectAll = QStringLiteral("U n s e l e c t  A l l");
@@ -37,59 +33,9 @@ QPushButton* addButton(QWidget* parent, const QString& caption) {
     return button;
 }
 
-void drawBin(QPainter& p, const QRectF& body) {
-    const QColor metal(0x8d, 0x98, 0xa6);
-    const QColor dark(0x3b, 0x44, 0x50);
-    QLinearGradient shade(body.left(), 0, body.right(), 0);
-    shade.setColorAt(0, metal.darker(130));
-    shade.setColorAt(0.4, metal.lighter(125));
-    shade.setColorAt(1, metal.darker(150));
-    QPainterPath can;
-    can.moveTo(body.left(), body.top());
-    can.lineTo(body.right(), body.top());
-    can.lineTo(body.right() - 4, body.bottom());
-    can.lineTo(body.left() + 4, body.bottom());
-    can.closeSubpath();
-    p.setPen(QPen(dark, 1.2));
-    p.setBrush(shade);
-    p.drawPath(can);
-    p.setPen(QPen(dark, 1.6));
-    for (int i = 1; i <= 3; ++i) {
-        const qreal x = body.left() + body.width() * i / 4.0;
-        p.drawLine(QPointF(x, body.top() + 6), QPointF(x, body.bottom() - 5));
-    }
-    const QRectF lid(body.left() - 4, body.top() - 7, body.width() + 8, 6);
-    p.setPen(QPen(dark, 1.2));
-    p.setBrush(metal.lighter(110));
-    p.drawRoundedRect(lid, 2, 2);
-    p.drawRoundedRect(QRectF(body.center().x() - 7, lid.top() - 4, 14, 5), 2, 2);
-}
-
 } // namespace
 
-QPixmap TrashBackground() {
-    QPixmap pixmap(456, 257);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient panel(0, 0, 0, pixmap.height());
-    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
-    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
-    p.fillRect(pixmap.rect(), panel);
-    // A dark band behind the title line.
-    p.fillRect(QRect(24, 20, 408, 26), QColor(0x0a, 0x0e, 0x14));
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawLine(24, 46, 431, 46);
-    drawBin(p, QRectF(72, 190, 36, 46));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(pixmap.rect().adjusted(3, 3, -4, -4));
-    return pixmap;
-}
-
-TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(TrashBackground()) {
+TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(artwork::trashBackground()) {
     setWindowTitle(program::title());
     setFixedSize(twips(6840), twips(3855));
 
@@ -97,7 +43,7 @@ TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), b
     TrashTitle = addLabel(this, bold, kRed, Qt::AlignHCenter | Qt::AlignTop);
     TrashTitle->setText(QStringLiteral("Aircraft Trash"));
     placeTwips(TrashTitle, 420, 360, 5955, 270);
-    TrashPrompt = addLabel(this, bold, kDesignColor, Qt::AlignHCenter | Qt::AlignTop);
+    TrashPrompt = addLabel(this, bold, kCyan, Qt::AlignHCenter | Qt::AlignTop);
     TrashPrompt->setWordWrap(true);
     placeTwips(TrashPrompt, 450, 960, 2010, 1395);
 

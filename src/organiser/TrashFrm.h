@@ -57,7 +57,4 @@ TrashFrm& trashFrm();
 bool trashFrmLoaded();
 void UnloadTrashFrm();
 
-// The background picture of the dialog, 456 x 257.
-QPixmap TrashBackground();
-
 } // namespace skv

@@ -24,4 +24,8 @@ QByteArray readCatFile() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+void writeCategoryFile() {
+    writeCatFile(catRecord("FS Aircraft", true, false));
+}
+
 } // namespace skv::test

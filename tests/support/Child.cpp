@@ -2,7 +2,11 @@
 
 #include "platform/Ending.h"
 
+#include <QApplication>
 #include <QByteArray>
+#include <QEvent>
+#include <QFile>
+#include <QWidget>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +54,45 @@ ChildResult runInChild(const std::function<void()>& body, const QStringList& ret
         if (!line.isEmpty())
             result.standardBoxes.append(QString::fromUtf8(QByteArray::fromPercentEncoding(line)));
     return result;
+}
+
+ChildResult runGuarded(const std::function<void()>& body, const QStringList& answers) {
+    return runInChild(
+        [&body] {
+            ::alarm(60);
+            body();
+        },
+        answers);
+}
+
+Notes::Notes(QString path) : path_(std::move(path)) {
+    QFile::remove(path_);
+}
+
+void Notes::add(const QString& line) const {
+    QFile file(path_);
+    if (file.open(QIODevice::Append))
+        file.write(line.toUtf8().toPercentEncoding() + '\n');
+}
+
+QStringList Notes::read() const {
+    QFile file(path_);
+    QStringList lines;
+    if (file.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (!line.isEmpty())
+                lines.append(QString::fromUtf8(QByteArray::fromPercentEncoding(line)));
+    return lines;
+}
+
+ShowRecorder::ShowRecorder(const Notes& notes) : notes_(notes) {
+    qApp->installEventFilter(this);
+}
+
+bool ShowRecorder::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
+        notes_.add(QStringLiteral("shown ") + QString::fromLatin1(watched->metaObject()->className()));
+    return false;
 }
 
 } // namespace skv::test
