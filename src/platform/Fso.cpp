@@ -553,8 +553,8 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
-// One listing gives the entries and renews the folder's index.
-FsContents Fso::listing(const QString& folder) const {
+// One listing gives the entries; when asked, it also renews the folder's index.
+FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     const Node dir = locate(folder);
     if (!dir.isDir())
         raise(err::PathNotFound, folder);
@@ -569,7 +569,8 @@ FsContents Fso::listing(const QString& folder) const {
     const int failure = readFolder(dir.path, counts_, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
-        addName(fresh, name, folded);
+        if (keepIndex)
+            addName(fresh, name, folded);
         bool isFolder = type == DT_DIR;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             Node target;
@@ -579,9 +580,11 @@ FsContents Fso::listing(const QString& folder) const {
     });
     if (failure != 0)
         raiseErrno(failure, folder);
-    if (indexes_.size() >= kMostIndexes)
-        indexes_.clear();
-    indexes_[contents.id] = std::move(fresh);
+    if (keepIndex) {
+        if (indexes_.size() >= kMostIndexes)
+            indexes_.clear();
+        indexes_[contents.id] = std::move(fresh);
+    }
     contents.files = inOrder(files);
     contents.folders = inOrder(folders);
     return contents;
@@ -589,17 +592,17 @@ FsContents Fso::listing(const QString& folder) const {
 
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {
     check(Op::List);
-    return listing(folder).folders;
+    return listing(folder, true).folders;
 }
 
 QList<FsEntry> Fso::Files(const QString& folder) const {
     check(Op::List);
-    return listing(folder).files;
+    return listing(folder, true).files;
 }
 
 FsContents Fso::Contents(const QString& folder) const {
     check(Op::List);
-    return listing(folder);
+    return listing(folder, false);
 }
 
 // Opens without waiting (a pipe would wait for a writer) and keeps only a regular file open: a pipe
