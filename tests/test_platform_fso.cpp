@@ -185,6 +185,8 @@ private slots:
     void removeEmptyFolderRemovesNothingInside();
     void contentsGivesFilesAndFoldersFromOneListing();
     void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
+    void readsWholeFilesOfAnySize_data();
+    void readsWholeFilesOfAnySize();
 };
 
 void FsoTest::costPerFolderDoesNotGrow_data() {
@@ -415,6 +417,28 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     fso().resetCounts();
     QCOMPARE(ReadCatPlanes(tree.fsPath() + "AIRCRAFT/").size(), 20);
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
+}
+
+void FsoTest::readsWholeFilesOfAnySize_data() {
+    QTest::addColumn<int>("size");
+    for (int size : {0, 1, 4095, 4096, 4097, 70000, 300001})
+        QTest::newRow(qPrintable(QString::number(size))) << size;
+}
+
+void FsoTest::readsWholeFilesOfAnySize() {
+    QFETCH(int, size);
+    test::FsTree tree;
+    QByteArray content(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        content[i] = char('a' + i % 23);
+    tree.createFile("Aircraft/a/Aircraft.cfg", content);
+    Fso fso;
+    QCOMPARE(fso.ReadBytes(tree.path("AIRCRAFT/a/aircraft.cfg")), content);
+    QByteArray bytes;
+    QVERIFY(fso.ReadExistingFile(tree.path("AIRCRAFT/a/aircraft.cfg"), bytes));
+    QCOMPARE(bytes, content);
+    QVERIFY(!fso.ReadExistingFile(tree.path("AIRCRAFT/a/other.cfg"), bytes));
+    QVERIFY(!fso.ReadExistingFile(tree.path("AIRCRAFT/A"), bytes)); // a folder is no file
 }
 
 QTEST_MAIN(FsoTest)

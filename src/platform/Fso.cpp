@@ -145,13 +145,12 @@ void removeName(Fso::FolderIndex& index, const QByteArray& name) {
         index.byFoldedName.erase(it);
 }
 
-// Calls `entry` for every name in the folder (without "." and ".."); the errno of a failure, else 0.
-int readFolder(const QByteArray& folder, Fso::Counts& counts,
-               const std::function<void(const QByteArray&, unsigned char)>& entry) {
+using EntryCall = std::function<void(const QByteArray&, unsigned char)>;
+
+// Calls `entry` for every name in the open folder (without "." and ".."), then closes it; the errno of
+// a failure, else 0.
+int readOpenFolder(DIR* dir, Fso::Counts& counts, const EntryCall& entry) {
     ++counts.listings;
-    DIR* dir = ::opendir(folder.isEmpty() ? "." : folder.constData());
-    if (!dir)
-        return errno;
     errno = 0;
     while (const dirent* item = ::readdir(dir)) {
         const char* name = item->d_name;
@@ -164,6 +163,16 @@ int readFolder(const QByteArray& folder, Fso::Counts& counts,
     const int failure = errno;
     ::closedir(dir);
     return failure;
+}
+
+DIR* openFolder(const QByteArray& folder) {
+    return ::opendir(folder.isEmpty() ? "." : folder.constData());
+}
+
+// As readOpenFolder, the folder given by its path.
+int readFolder(const QByteArray& folder, Fso::Counts& counts, const EntryCall& entry) {
+    DIR* dir = openFolder(folder);
+    return dir ? readOpenFolder(dir, counts, entry) : errno;
 }
 
 // A listed entry with its case-folded name, folded once for both the index and the order.
@@ -187,19 +196,28 @@ QList<FsEntry> inOrder(std::vector<Listed>& listed) {
     return entries;
 }
 
-// The whole content of an open file; the errno of a failure, else 0.
-int readAll(int fd, qint64 sizeHint, QByteArray& bytes) {
-    bytes.reserve(sizeHint > 0 ? sizeHint : 4096);
-    char buffer[65536];
+// The whole content of an open file, read into place; the errno of a failure, else 0. A file that holds
+// what its size said is read with one call (a file that grows meanwhile is taken as it was opened); a
+// file whose size says nothing is read until its end.
+int readAll(int fd, qint64 size, QByteArray& bytes) {
+    bytes.resize(size > 0 ? size : 4096);
+    qsizetype done = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (done == bytes.size()) {
+            if (done == size)
+                return 0;
+            bytes.resize(done * 2);
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             return errno;
-        if (got == 0)
+        if (got == 0) {
+            bytes.resize(done);
             return 0;
-        bytes.append(buffer, got);
+        }
+        done += got;
     }
 }
 
@@ -555,9 +573,25 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
 
 // One listing gives the entries; when asked, it also renews the folder's index.
 FsContents Fso::listing(const QString& folder, bool keepIndex) const {
-    const Node dir = locate(folder);
-    if (!dir.isDir())
-        raise(err::PathNotFound, folder);
+    // The folder as written is opened straight away: a walk through thousands of them looks none up.
+    Node dir;
+    dir.path = toDiskName(withoutFinalSlash(folder));
+    DIR* handle = openFolder(dir.path);
+    if (!handle && (errno == ENOENT || errno == ENOTDIR)) {
+        dir = locate(folder);
+        if (!dir.isDir())
+            raise(err::PathNotFound, folder);
+        handle = openFolder(dir.path);
+    }
+    if (!handle)
+        raiseErrno(errno, folder);
+    ++counts_.stats;
+    dir.exists = ::fstat(::dirfd(handle), &dir.st) == 0;
+    if (!dir.exists) {
+        const int failure = errno;
+        ::closedir(handle);
+        raiseErrno(failure, folder);
+    }
     FsContents contents;
     contents.id = folderId(dir.st);
     FolderIndex fresh;
@@ -566,7 +600,7 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     std::vector<Listed> files;
     std::vector<Listed> folders;
-    const int failure = readFolder(dir.path, counts_, [&](const QByteArray& name, unsigned char type) {
+    const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
         if (keepIndex)
