@@ -291,7 +291,7 @@ void PicturesViewerTest::folderNameEndingInBlank() {
 void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName_data() {
     QTest::addColumn<QByteArray>("folder");
     QTest::addColumn<QString>("odd"); // what stands beside the picture: "fifo" or "none"
-    QTest::newRow("folder named in Windows-1252 bytes") << QByteArray("\xc9clair 300") << "none";
+    QTest::newRow("folder named in Windows-1252 bytes") << QByteArray("\xc9" "clair 300") << "none";
     QTest::newRow("a pipe named like a picture") << QByteArray("eclair") << "fifo";
 }
 
