@@ -60,7 +60,7 @@ void logFigure() {
     const int lines = 20000;
     const QString work = workFolder("log");
     useFolders(work, work);
-    const QString log = skv::LogPath();
+    const QString log = skv::logPath();
     Figure f{QStringLiteral("WriteLog, 20,000 lines")};
     f.program = median(runs, [&] {
         QFile::remove(log);
@@ -102,7 +102,7 @@ void searchFigure() {
     skv::setUi(&benchUi);
     skv::frmSplash::Get().show();
     skv::frmSplash::Refresh();
-    const QString log = skv::LogPath();
+    const QString log = skv::logPath();
     Figure f{onPlatform(QStringLiteral("default-flight search, %1 folders").arg(folders))};
     f.perFolder = folders;
     f.program = median(runs, [&] {
@@ -137,7 +137,7 @@ void startupFigures() {
     skv::IniCat();
     const int stored = skv::AddCat(QStringLiteral("Bench Stored"));
     skv::CreateCatFolder(stored);
-    addAircraft(skv::StorageFolder(stored), 10, aircraft + 1);
+    addAircraft(skv::storageFolder(stored), 10, aircraft + 1);
 
     const QString probe = QCoreApplication::applicationDirPath() + "/skv_startup";
     const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
@@ -354,7 +354,7 @@ void swapFigure(Organiser& organiser, int count) {
     const int messages = benchUi.messages;
     int target = 2;
     f.program = median(runs, [&] {
-        skv::SelectCatLine(skv::kRight, lineOfCategory(skv::kRight, target));
+        skv::selectCatLine(skv::kRight, lineOfCategory(skv::kRight, target));
         target = target == 2 ? 1 : 2;
         return timed([] { skv::mainForm().CatCmd_Click(3); });
     });
@@ -362,7 +362,7 @@ void swapFigure(Organiser& organiser, int count) {
         qFatal("the swap was refused: %s", qPrintable(benchUi.lastPrompt));
     // Back to "FS Aircraft" as FS active, with the aircraft in SKV02 again.
     if (target == 1) {
-        skv::SelectCatLine(skv::kRight, lineOfCategory(skv::kRight, 1));
+        skv::selectCatLine(skv::kRight, lineOfCategory(skv::kRight, 1));
         skv::mainForm().CatCmd_Click(3);
     }
     clearAircraft(organiser.storage(2));

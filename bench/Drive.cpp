@@ -51,9 +51,9 @@ QString Organiser::storage(int category) const {
 
 void Organiser::show(int leftLine, int rightLine) {
     // A line that is selected already runs no click handler: refill both columns all the same.
-    skv::SelectCatLine(skv::kLeft, leftLine);
+    skv::selectCatLine(skv::kLeft, leftLine);
     skv::mainForm().CatLst_Click(skv::kLeft);
-    skv::SelectCatLine(skv::kRight, rightLine);
+    skv::selectCatLine(skv::kRight, rightLine);
     skv::mainForm().CatLst_Click(skv::kRight);
 }
 

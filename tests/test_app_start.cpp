@@ -319,7 +319,7 @@ void StartTest::startErrorOffersRetryAndCancel() {
             if (nth > 0)
                 fso().failNth(op, nth);
             Start();
-            notes.add(QString("selected %1 %2").arg(CatLstCount(kRight)).arg(mainForm().CatLst[kRight]->currentRow()));
+            notes.add(QString("selected %1 %2").arg(catLstCount(kRight)).arg(mainForm().CatLst[kRight]->currentRow()));
         },
         {answer});
     QCOMPARE(result.standardBoxes, QStringList{"StartErr : Permission denied"});
@@ -458,11 +458,11 @@ void StartTest::killedSwapIsRepairedAtNextStart() {
     const test::ChildResult swap = test::runInChild([&] {
         state().FsPath = tree.fsPath();
         state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
-        state().CatTable = ReadCatFile();
-        if (!FsActiveObstacle(2).clear())
+        state().CatTable = readCategoryFile();
+        if (!fsActiveObstacle(2).clear())
             ::_exit(3);
         setSwapMoveHook(killAtMove);
-        SwapFsActive(2);
+        swapFsActive(2);
     });
     QCOMPARE(swap.exitCode, -1); // killed
     QVERIFY(QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));
@@ -545,7 +545,7 @@ void StartTest::noCategoryLeftSelectsNothing() {
     const Notes notes(start.env.programFolder() + "/notes");
     const test::ChildResult result = test::runGuarded([&] {
         Start();
-        notes.add(QString("lines %1 %2").arg(CatLstCount(kLeft)).arg(CatLstCount(kRight)));
+        notes.add(QString("lines %1 %2").arg(catLstCount(kLeft)).arg(catLstCount(kRight)));
     });
     QVERIFY(result.returned);
     QCOMPARE(result.standardBoxes, QStringList());

@@ -34,7 +34,7 @@ const QString kActiveLine = "|> FS Aircraft [FS ACTIVE]";
 struct Categories : test::Organiser {
     explicit Categories(int right = 1) : Organiser({.emptyCategories = {"Jets"}}) {
         if (right != 0)
-            SelectCatLine(kRight, right);
+            selectCatLine(kRight, right);
     }
 };
 
@@ -371,13 +371,13 @@ void CatCommandsTest::setFsActiveRoundTrip() {
     // Jets, then Warbirds: the second swap finds the FS active category (3) by its flag.
     mainForm().CatCmd_Click(SetFsActive);
     QCOMPARE(lines(mainForm().CatLst[kRight]), QStringList({"|> Jets [FS ACTIVE]", "FS Aircraft", "Warbirds"}));
-    SelectCatLine(kRight, 2);
+    selectCatLine(kRight, 2);
     mainForm().CatCmd_Click(SetFsActive);
     QVERIFY(organiser.tree.exists("SKV03/Jets.SKV"));
     QVERIFY(organiser.tree.exists("SKV01/b737"));
     QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
     // And back: the tree is as it was.
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     QCOMPARE(mainForm().CatLst[kRight]->currentItem()->text(), QString("FS Aircraft"));
     mainForm().CatCmd_Click(SetFsActive);
     QCOMPARE(organiser.snapshot(), before);
@@ -387,8 +387,8 @@ void CatCommandsTest::setFsActiveRoundTrip() {
 
 void CatCommandsTest::setFsActiveOnActiveDoesNothing() {
     Categories organiser(0);
-    SelectCatLine(kLeft, 2);
-    SelectCatLine(kRight, 0);
+    selectCatLine(kLeft, 2);
+    selectCatLine(kRight, 0);
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     mainForm().CatCmd_Click(SetFsActive);

@@ -29,7 +29,7 @@ const QStringList kFolders = {"c182", "b737", "dc3", "spitfire", "FSFSCONV"};
 
 // The standard tree with Warbirds (2, SKV02 holding a spitfire) and Jets (3, SKV03 empty).
 struct Categories : test::Organiser {
-    Categories() : Organiser({.emptyCategories = {"Jets"}, .shown = false}) { state().CatTable = ReadCatFile(); }
+    Categories() : Organiser({.emptyCategories = {"Jets"}, .shown = false}) { state().CatTable = readCategoryFile(); }
 
     // How often each folder of kFolders and the others stands anywhere below the FS2000 folder, when not once.
     QStringList notOnce(const QStringList& others = {}) const {
@@ -48,7 +48,7 @@ struct Categories : test::Organiser {
     // storage folder while the others keep theirs, the default aircraft and FSFSCONV in AIRCRAFT, no tmp1.
     QStringList disagreement() const {
         QStringList wrong;
-        const QVector<CatRec> records = ReadCatFile();
+        const QVector<CatRec> records = readCategoryFile();
         QList<int> active;
         for (int i = 1; i < records.size(); ++i)
             if (records[i].Active && !records[i].Deleted)
@@ -58,14 +58,14 @@ struct Categories : test::Organiser {
         const int number = active[0];
         // The fixture's categories all had their folder: each still has one, unless FS active or deleted.
         for (int i = 1; i <= 3; ++i)
-            if (i != number && !records[i].Deleted && !tree.exists(StorageFolder(i).mid(tree.fsPath().size())))
-                wrong.append(StorageFolder(i).mid(tree.fsPath().size()) + " is missing");
-        if (tree.exists(StorageFolder(number).mid(tree.fsPath().size())))
+            if (i != number && !records[i].Deleted && !tree.exists(storageFolder(i).mid(tree.fsPath().size())))
+                wrong.append(storageFolder(i).mid(tree.fsPath().size()) + " is missing");
+        if (tree.exists(storageFolder(number).mid(tree.fsPath().size())))
             wrong.append("the FS active category has a storage folder");
         for (const QString& name : QStringList{"c182", "FSFSCONV"})
             if (!tree.exists("AIRCRAFT/" + name))
                 wrong.append(name + " is not in AIRCRAFT");
-        if (tree.exists("tmp1") || QFile::exists(SwapJournalPath()))
+        if (tree.exists("tmp1") || QFile::exists(swapJournalPath()))
             wrong.append("tmp1 or the journal is left");
         return wrong;
     }
@@ -264,8 +264,8 @@ void FolderCommandsTest::folderNamesEndingInBlankAreKept() {
     // The default aircraft's folder is carried along by the swap under its own name.
     QDir().rename(organiser.tree.path("AIRCRAFT/c182"), organiser.tree.path("AIRCRAFT/c182 "));
     state().DefPlanePath = organiser.tree.path("AIRCRAFT/c182 ");
-    QCOMPARE(FsActiveObstacle(3).text, QString());
-    QCOMPARE(SwapFsActive(3).reason, QString());
+    QCOMPARE(fsActiveObstacle(3).text, QString());
+    QCOMPARE(swapFsActive(3).reason, QString());
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182 ") && organiser.tree.exists("SKV01/zlin"));
 }
 
@@ -275,7 +275,7 @@ bool journalSeen[6]; // by moves made, 0 before the first
 int interruptAfter = 0;
 
 void noteJournal(int made) {
-    journalSeen[made] = QFile::exists(SwapJournalPath());
+    journalSeen[made] = QFile::exists(swapJournalPath());
 }
 
 // A crash or a power cut after the given move (0: after the journal): the swap stops there, nothing is
@@ -287,15 +287,15 @@ void interrupt(int made) {
 
 // A swap as the command makes it: checked, then made. Empty when it went through.
 QString setFsActive(int number) {
-    const QString obstacle = FsActiveObstacle(number).text;
+    const QString obstacle = fsActiveObstacle(number).text;
     if (!obstacle.isEmpty())
         return obstacle;
-    const SwapFailure failure = SwapFsActive(number);
-    return failure.reason.isEmpty() ? QString() : failure.reason + "\n" + SwapFailureText(failure);
+    const SwapFailure failure = swapFsActive(number);
+    return failure.reason.isEmpty() ? QString() : failure.reason + "\n" + swapFailureText(failure);
 }
 
 bool isFsActive(int number) {
-    return ReadCatFile().value(number).Active;
+    return readCategoryFile().value(number).Active;
 }
 
 } // namespace
@@ -308,7 +308,7 @@ void FolderCommandsTest::swapKeepsJournalWhileMoving() {
     setSwapMoveHook(nullptr);
     QCOMPARE(result, QString());
     QCOMPARE(QList<bool>(journalSeen, journalSeen + 6), QList<bool>(6, true));
-    QVERIFY(!QFile::exists(SwapJournalPath()));
+    QVERIFY(!QFile::exists(swapJournalPath()));
     QVERIFY(isFsActive(3) && !isFsActive(1));
     QCOMPARE(organiser.disagreement(), QStringList());
 }
@@ -318,7 +318,7 @@ void FolderCommandsTest::swapRefusedWhenCategoryFileUnwritable() {
     const QStringList before = organiser.snapshot();
     const QByteArray file = test::readCatFile();
     fso().failNth(Fso::Op::Write, 1);
-    QCOMPARE(FsActiveObstacle(3).text, QString("The category file cannot be written: Permission denied"));
+    QCOMPARE(fsActiveObstacle(3).text, QString("The category file cannot be written: Permission denied"));
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(test::readCatFile(), file);
 }
@@ -328,9 +328,9 @@ void FolderCommandsTest::failedRecordWriteUndoesSwap() {
         Categories organiser;
         const QStringList before = organiser.snapshot();
         const QByteArray file = test::readCatFile();
-        QCOMPARE(FsActiveObstacle(3).text, QString());
+        QCOMPARE(fsActiveObstacle(3).text, QString());
         fso().failNth(Fso::Op::Write, nth);
-        const SwapFailure failure = SwapFsActive(3);
+        const SwapFailure failure = swapFsActive(3);
         QCOMPARE(failure.reason, QString("Permission denied"));
         QVERIFY(failure.movedAway.isEmpty() && failure.recordError.isEmpty());
         QCOMPARE(organiser.snapshot(), before);
@@ -364,19 +364,19 @@ void FolderCommandsTest::undoGoesOnPastFailedStep() {
     QFETCH(int, failingUndo);
     QFETCH(QStringList, movedAway);
     Categories organiser;
-    QCOMPARE(FsActiveObstacle(3).text, QString());
+    QCOMPARE(fsActiveObstacle(3).text, QString());
     fso().failNth(Fso::Op::Write, 2);
     fso().failNth(Fso::Op::MoveFolder, 5 + failingUndo);
-    const SwapFailure failure = SwapFsActive(3);
+    const SwapFailure failure = swapFsActive(3);
     fso().clearFaults();
     QCOMPARE(failure.reason, QString("Permission denied"));
     for (QString& line : movedAway)
         line = QDir::toNativeSeparators(line);
     QCOMPARE(failure.movedAway, movedAway);
     QCOMPARE(organiser.notOnce(), QStringList());
-    QVERIFY(QFile::exists(SwapJournalPath()));
+    QVERIFY(QFile::exists(swapJournalPath()));
 
-    QVERIFY(!RepairInterruptedSwap().isEmpty());
+    QVERIFY(!repairInterruptedSwap().isEmpty());
     QCOMPARE(organiser.notOnce(), QStringList());
     QCOMPARE(organiser.disagreement(), QStringList());
 }
@@ -393,21 +393,21 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QFETCH(bool, completed);
     Categories organiser;
     const QStringList before = organiser.snapshot();
-    QCOMPARE(FsActiveObstacle(3).text, QString());
+    QCOMPARE(fsActiveObstacle(3).text, QString());
     interruptAfter = after;
     setSwapMoveHook(interrupt);
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, SwapFsActive(3));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, swapFsActive(3));
     setSwapMoveHook(nullptr);
-    QVERIFY(QFile::exists(SwapJournalPath()));
+    QVERIFY(QFile::exists(swapJournalPath()));
 
-    const QString told = RepairInterruptedSwap();
+    const QString told = repairInterruptedSwap();
     QVERIFY(told.contains(completed ? "It has now been completed" : "Every folder was put back in its place."));
     QCOMPARE(organiser.notOnce(), QStringList());
     QCOMPARE(organiser.disagreement(), QStringList());
     QCOMPARE(isFsActive(3), completed);
     if (!completed)
         QCOMPARE(organiser.snapshot(), before);
-    QCOMPARE(RepairInterruptedSwap(), QString()); // once
+    QCOMPARE(repairInterruptedSwap(), QString()); // once
 }
 
 void FolderCommandsTest::faultMatrix_data() {
@@ -452,13 +452,13 @@ void FolderCommandsTest::faultMatrix() {
                 restoreFromTrash({organiser.tree.path("SKVTRASH/spad")}, 3);
             else if (command == "swap")
                 told = setFsActive(3);
-            else if (command == "options" && !RestoreFsAircraft(false).LeftInPlace.isEmpty())
+            else if (command == "options" && !restoreFsAircraft(false).LeftInPlace.isEmpty())
                 told = "left in place";
         } catch (const SkvError& error) {
-            ReportAndEnd(error.text());
+            reportAndEnd(error.text());
         }
         if (!told.isEmpty())
-            ShowStandardBox(told);
+            showStandardBox(told);
     });
     const bool told = !child.standardBoxes.isEmpty();
     const QMap<QString, bool> done{{"create", organiser.tree.exists("SKV04/Props.SKV")},
@@ -469,7 +469,7 @@ void FolderCommandsTest::faultMatrix() {
                                    {"restore", organiser.tree.exists("SKV03/spad")},
                                    {"swap", isFsActive(3)},
                                    {"options", organiser.tree.exists("AIRCRAFT/spitfire")}};
-    RepairInterruptedSwap();
+    repairInterruptedSwap();
 
     ++runs_;
     if (!done[command] || told)

@@ -17,7 +17,7 @@ namespace {
 
 // The standard tree with "Warbirds" (record 2, SKV02, one spitfire) in the right column.
 struct TwoColumns : test::Organiser {
-    TwoColumns() { SelectCatLine(kRight, 1); }
+    TwoColumns() { selectCatLine(kRight, 1); }
 };
 
 } // namespace
@@ -92,8 +92,8 @@ void TransferTest::defaultAircraftStopsTheWalk() {
     organiser.tree.addAircraft("AIRCRAFT/cub", {{"(Classic) Piper Cub", "cub"}});
     // A folder of b737's name already in Warbirds: b737 would be skipped, the default stops the walk first.
     organiser.tree.addAircraft("SKV02/b737", {{"Boeing 737 Other", "b737"}});
-    SelectCatLine(kLeft, 0);
-    SelectCatLine(kRight, 1);
+    selectCatLine(kLeft, 0);
+    selectCatLine(kRight, 1);
     MainForm& form = mainForm();
     const QStringList leftBefore = lines(form.PlanesLst[kLeft]);
     const QStringList rightBefore = lines(form.PlanesLst[kRight]);
@@ -128,7 +128,7 @@ void TransferTest::folderNameEndingInBlankMovesAsIs() {
     TwoColumns organiser;
     organiser.tree.addAircraft("AIRCRAFT/zlin ", {{"Zlin Z-50 Blank", "z"}});
     organiser.tree.addAircraft("AIRCRAFT/zlin", {{"Zlin Z-50", "z"}});
-    SelectCatLine(kLeft, 0);
+    selectCatLine(kLeft, 0);
     MainForm& form = mainForm();
     selectLines(form.PlanesLst[kLeft], {"Zlin Z-50 Blank"});
     form.TrfBtn_Click(kLeft);
@@ -156,7 +156,7 @@ void TransferTest::refusalCutsLongTitles() {
     TwoColumns organiser;
     organiser.tree.addAircraft("AIRCRAFT/default", {{title, "x"}});
     state().DefPlanePath = organiser.tree.fsPath() + "AIRCRAFT/default";
-    SelectCatLine(kLeft, 0);
+    selectCatLine(kLeft, 0);
     MainForm& form = mainForm();
     selectLines(form.PlanesLst[kLeft], {"|> " + title + " [DEFAULT]"});
     form.TrfBtn_Click(kLeft);
@@ -189,8 +189,8 @@ void TransferTest::failureEndsProgram() {
     organiser.tree.addAircraft("AIRCRAFT/cub", {{"(Classic) Piper Cub", "cub"}});
     organiser.addCategory("Jets");
     GetCatList(kRight);
-    SelectCatLine(kLeft, 0);
-    SelectCatLine(kRight, 2);
+    selectCatLine(kLeft, 0);
+    selectCatLine(kRight, 2);
     MainForm& form = mainForm();
     QCOMPARE(form.PrmLbl[kRight]->text(), QString("Warbirds\r\n1 aircraft"));
     if (!moveFails) {
@@ -198,7 +198,7 @@ void TransferTest::failureEndsProgram() {
         form.TrfBtn_Click(kLeft);
         QVERIFY(organiser.tree.exists("SKV02/cub"));
         GetCatList(kRight);
-        SelectCatLine(kRight, 1);
+        selectCatLine(kRight, 1);
         QCOMPARE(form.PrmLbl[kRight]->text(), QString("Jets\r\n0 aircraft"));
     } else {
         fso().failNth(Fso::Op::MoveFolder, 1);

@@ -88,7 +88,7 @@ void FileNamesTest::namesSurviveEveryMove() {
     QFETCH(QByteArray, name);
     Organiser organiser;
     addOddAircraft(organiser, "SKV02", name);
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
 
     selectPlanes(kRight, {kTitle});
@@ -101,7 +101,7 @@ void FileNamesTest::namesSurviveEveryMove() {
     pressTrash(1);
     QVERIFY(holds(organiser, "SKVTRASH", name));
 
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     pressTrash(0);
     QVERIFY(holds(organiser, "SKV02", name));
     QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
@@ -114,7 +114,7 @@ void FileNamesTest::namesSurviveEveryMove() {
     mainForm().TrfBtn_Click(kLeft);
     QVERIFY(holds(organiser, "SKV02", name));
 
-    const RestoreOutcome outcome = RestoreFsAircraft(true);
+    const RestoreOutcome outcome = restoreFsAircraft(true);
     QVERIFY(outcome.LeftInPlace.isEmpty());
     QVERIFY(holds(organiser, "AIRCRAFT", name));
     QVERIFY(!organiser.tree.exists("SKV02"));
@@ -128,7 +128,7 @@ void FileNamesTest::categoryHoldingOnlySuchAFolderIsNotEmpty() {
     const QByteArray name("\xc9"
                           "clair 300");
     addOddAircraft(organiser, "SKV02", name);
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     state().CatSide = kRight;
     mainForm().CatCmd_Click(2);
     QCOMPARE(organiser.ui.messages.size(), 1);
@@ -141,14 +141,14 @@ void FileNamesTest::categoryHoldingOnlySuchAFolderIsNotEmpty() {
 void FileNamesTest::nameDifferingOnlyInCaseIsNotMovedOver() {
     Organiser organiser;
     organiser.tree.addAircraft("SKV02/B737", {{kTitle, "odd"}});
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     selectPlanes(kRight, {kTitle});
     state().CatSide = kLeft;
     mainForm().TrfBtn_Click(kRight);
     QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
     QVERIFY(organiser.tree.read("AIRCRAFT/b737/aircraft.cfg").contains("Boeing 737-400"));
 
-    const RestoreOutcome outcome = RestoreFsAircraft(true);
+    const RestoreOutcome outcome = restoreFsAircraft(true);
     QCOMPARE(outcome.LeftInPlace.size(), 1);
     QVERIFY(outcome.LeftInPlace[0].endsWith("B737"));
     QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
@@ -161,7 +161,7 @@ void FileNamesTest::leftInPlaceShowsTheNameReadably() {
                           "clair 300");
     addOddAircraft(organiser, "SKV02", name);
     addOddAircraft(organiser, "AIRCRAFT", name);
-    const RestoreOutcome outcome = RestoreFsAircraft(false);
+    const RestoreOutcome outcome = restoreFsAircraft(false);
     QCOMPARE(outcome.LeftInPlace.size(), 1);
     QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
 }
@@ -171,10 +171,10 @@ void FileNamesTest::nameEndingInABlankIsListedAndRestored() {
     Organiser organiser;
     addOddAircraft(organiser, "SKV02", "Zlin ");
     organiser.tree.addAircraft("SKV02/Zlin", {{"Zlin Z-50", "zlin"}});
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
     QVERIFY(lines(mainForm().PlanesLst[kRight]).contains("Zlin Z-50"));
-    QVERIFY(RestoreFsAircraft(true).LeftInPlace.isEmpty());
+    QVERIFY(restoreFsAircraft(true).LeftInPlace.isEmpty());
     QVERIFY(holds(organiser, "AIRCRAFT", "Zlin "));
     QVERIFY(organiser.tree.read("AIRCRAFT/Zlin/aircraft.cfg").contains("Zlin Z-50"));
 }

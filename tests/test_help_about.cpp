@@ -234,7 +234,7 @@ void HelpAboutTest::boxShowsTheTextsInTheColour() {
     test::TestEnv env;
     state().MainColor = 0x00FF00; // green
     state().MsgText = "earlier text";
-    ShowAboutBox();
+    showAboutBox();
     frmAbout& box = frmAbout::Get();
 
     QCOMPARE(box.windowTitle(), "About " + program::title());
@@ -264,11 +264,11 @@ void HelpAboutTest::boxShowsTheTextsInTheColour() {
 
 void HelpAboutTest::secondShowBringsTheSameBox() {
     test::TestEnv env;
-    ShowAboutBox();
+    showAboutBox();
     frmAbout* first = &frmAbout::Get();
     state().MainColor = 0x0000FF;
     first->lblTitle->setText("kept");
-    ShowAboutBox();
+    showAboutBox();
     QCOMPARE(&frmAbout::Get(), first);
     QCOMPARE(first->lblTitle->text(), QString("kept"));
     QCOMPARE(first->lblDescription->palette().color(QPalette::WindowText), QColor(0, 255, 255));
@@ -276,7 +276,7 @@ void HelpAboutTest::secondShowBringsTheSameBox() {
     first->cmdOK->click();
     QVERIFY(!frmAbout::IsLoaded());
     QTRY_VERIFY(QApplication::topLevelWidgets().indexOf(first) < 0);
-    ShowAboutBox();
+    showAboutBox();
     QCOMPARE(frmAbout::Get().lblTitle->text(), QString("SKYVAULT"));
     frmAbout::Get().close();
 }
@@ -287,7 +287,7 @@ void HelpAboutTest::sysInfoButtonStartsEachTimeAndKeepsTheBox() {
     writeRegistry(kFirstKey + "PATH=" + dir.path() + "/sysinfo");
     makeProgram(dir.path() + "/sysinfo");
     Recorder recorder;
-    ShowAboutBox();
+    showAboutBox();
     frmAbout& box = frmAbout::Get();
     box.cmdSysInfo->click();
     box.cmdSysInfo->click();
@@ -300,13 +300,13 @@ void HelpAboutTest::sysInfoButtonStartsEachTimeAndKeepsTheBox() {
 void HelpAboutTest::keysPressTheRightButton() {
     test::TestEnv env;
     Recorder recorder;
-    ShowAboutBox();
+    showAboutBox();
     QVERIFY(QTest::qWaitForWindowActive(&frmAbout::Get()));
     QCOMPARE(QApplication::focusWidget(), frmAbout::Get().cmdOK);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!frmAbout::IsLoaded());
 
-    ShowAboutBox();
+    showAboutBox();
     frmAbout* box = &frmAbout::Get();
     QVERIFY(QTest::qWaitForWindowActive(box));
     box->cmdSysInfo->setFocus();

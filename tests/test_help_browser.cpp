@@ -123,7 +123,7 @@ private slots:
 
 void HelpBrowserTest::opensOnTheHelpPage() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(browser.isVisible());
     const QString start = fixture.env.programFolder() + "/skv.htm";
@@ -149,7 +149,7 @@ void HelpBrowserTest::opensOnTheHelpPage() {
 
 void HelpBrowserTest::captionWhileLoadingAndAfter() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
 
@@ -192,7 +192,7 @@ void HelpBrowserTest::toolbar() {
     QFETCH(QString, page);
     QFETCH(QString, name);
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
 
@@ -212,7 +212,7 @@ void HelpBrowserTest::toolbar() {
 
 void HelpBrowserTest::backWithNoEarlierPageChangesNothing() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     browser.setWindowTitle("before");
@@ -225,7 +225,7 @@ void HelpBrowserTest::backWithNoEarlierPageChangesNothing() {
 
 void HelpBrowserTest::stopWritesTheLocationName() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     // A load in progress: the busy timer shows "Working..." until Stop.
@@ -264,7 +264,7 @@ void HelpBrowserTest::enterNavigatesToTheTypedText() {
     auto place = [&](QString text) {
         return text.replace("{pages}", fixture.pages.path()).replace("{program}", fixture.env.programFolder());
     };
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     QSignalSpy finished(browser.brwWebBrowser, &QWebEngineView::loadFinished);
@@ -291,7 +291,7 @@ void HelpBrowserTest::enterNeverLeavesTheCaptionWorking_data() {
 void HelpBrowserTest::enterNeverLeavesTheCaptionWorking() {
     QFETCH(QString, typed);
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     QVERIFY(typeAddressAndEnter(browser, typed));
@@ -304,7 +304,7 @@ void HelpBrowserTest::enterNeverLeavesTheCaptionWorking() {
 
 void HelpBrowserTest::choosingTheListLineGoesToTheStartPage() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(settled(browser));
     browser.tbToolBar_ButtonClick("Home");
@@ -319,21 +319,21 @@ void HelpBrowserTest::choosingTheListLineGoesToTheStartPage() {
 
 void HelpBrowserTest::secondHelpBringsTheSameWindow() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser* first = &frmBrowser::Get();
     QVERIFY(settled(*first));
     first->tbToolBar_ButtonClick("Search");
     QVERIFY(waitUntil([&] { return first->LocationName() == "Search Page"; }));
     QVERIFY(settled(*first));
 
-    ShowHelpBrowser();
+    showHelpBrowser();
     QCOMPARE(&frmBrowser::Get(), first);
     QCOMPARE(first->brwWebBrowser->url(), fileUrl(fixture.page("search.htm")));
     QVERIFY(!first->timTimer->isActive());
 
     first->close();
     QVERIFY(!frmBrowser::IsLoaded());
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& second = frmBrowser::Get();
     QVERIFY(settled(second));
     QCOMPARE(second.brwWebBrowser->url(), fileUrl(second.StartingAddress));
@@ -341,7 +341,7 @@ void HelpBrowserTest::secondHelpBringsTheSameWindow() {
 
 void HelpBrowserTest::resizeFollowsTheWindow() {
     BrowserFixture fixture;
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     browser.resize(800, 500);
     QCOMPARE(browser.cboAddress->width(), 800 - 57);

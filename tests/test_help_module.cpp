@@ -97,7 +97,7 @@ void HelpModuleTest::asRootWithoutTheSwitchHelpSaysSoAndLoadsNothing() {
     NoSandboxSwitch plainShell;
     setHelpModuleFolderForTests(QStringLiteral(SKV_HELP_MODULE_DIR));
 
-    OpenHelp();
+    openHelp();
     QCOMPARE(scripted.messages.size(), 1);
     QCOMPARE(scripted.messages[0].title, QString("Skyvault - Help"));
     QVERIFY(scripted.messages[0].prompt.startsWith("Help cannot open. "));
@@ -113,7 +113,7 @@ void HelpModuleTest::aMissingModuleIsReported() {
     QTemporaryDir empty;
     setHelpModuleFolderForTests(empty.path());
 
-    OpenHelp();
+    openHelp();
     QCOMPARE(scripted.messages.size(), 1);
     QVERIFY(scripted.messages[0].prompt.startsWith("Help cannot open. "));
     QVERIFY(scripted.messages[0].prompt.contains("skvhelp"));
@@ -129,7 +129,7 @@ void HelpModuleTest::helpLoadsTheModuleOnceAndShowsOneWindow() {
     setHelpModuleFolderForTests(QStringLiteral(SKV_HELP_MODULE_DIR));
     QVERIFY(!engineLoaded());
 
-    OpenHelp();
+    openHelp();
     QVERIFY(scripted.messages.isEmpty());
     QVERIFY(engineLoaded());
     QCOMPARE(helpWindows().size(), 1);
@@ -137,7 +137,7 @@ void HelpModuleTest::helpLoadsTheModuleOnceAndShowsOneWindow() {
     // The module reads the program's folder through the program: the help page of this test's folder.
     QTRY_COMPARE_WITH_TIMEOUT(window->windowTitle(), QString("Skyvault Help"), 15000);
 
-    OpenHelp();
+    openHelp();
     QCOMPARE(helpWindows(), QList<QWidget*>{window});
     window->close();
     QTest::qWait(0);

@@ -57,7 +57,7 @@ private slots:
 void HelpScreensTest::aboutBox() {
     test::TestEnv env;
     QVERIFY(QDir().mkpath(screenshotFolder()));
-    ShowAboutBox();
+    showAboutBox();
     frmAbout& box = frmAbout::Get();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const QImage shot = box.grab().toImage();
@@ -69,7 +69,7 @@ void HelpScreensTest::aboutBox() {
 
     box.close();
     state().MainColor = 0x00FFFF; // yellow
-    ShowAboutBox();
+    showAboutBox();
     frmAbout& yellow = frmAbout::Get();
     const QImage yellowShot = yellow.grab().toImage();
     QVERIFY(holdsColour(shotOf(yellowShot, yellow.lblDescription), QColor(255, 255, 0)));
@@ -82,7 +82,7 @@ void HelpScreensTest::helpWindowOnTheHelpPage() {
     test::TestEnv env;
     QVERIFY(QFile::copy(QStringLiteral(SKYVAULT_SOURCE_DIR "/assets/skv.htm"), env.programFolder() + "/skv.htm"));
     QVERIFY(QDir().mkpath(screenshotFolder()));
-    ShowHelpBrowser();
+    showHelpBrowser();
     frmBrowser& browser = frmBrowser::Get();
     QVERIFY(QTest::qWaitForWindowExposed(&browser));
     settle(browser);

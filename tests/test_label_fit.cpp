@@ -126,7 +126,7 @@ QStringList mainWindow() {
     SetMainColor();
     for (int side : {kLeft, kRight}) {
         GetCatList(side);
-        SelectCatLine(side, 0);
+        selectCatLine(side, 0);
     }
     QStringList found = misfits(&mainForm());
     discardMainForm();
@@ -231,7 +231,7 @@ void LabelFitTest::textsFitTheirLabels_data() {
                                     QString::fromLatin1(folder).section('/', 1));
     messages.append({"message: the swap's undo left folders elsewhere",
                      {title(" - Carefull !"), CRLF + kName30 + " couldn't be set as FS active:" + CRLF +
-                                                  undoFailed.reason + CRLF + CRLF + SwapFailureText(undoFailed)}});
+                                                  undoFailed.reason + CRLF + CRLF + swapFailureText(undoFailed)}});
     EngineStart asRoot;
     asRoot.root = true;
     messages.append({"message: help cannot open",

@@ -310,7 +310,7 @@ void OptionsDialogTest::realDialogsEmptyMissingTrash() {
         },
         [&](QWidget* window) { QTest::mouseClick(static_cast<OptFrm*>(window)->CancelButton, Qt::LeftButton); },
     });
-    ShowOptions();
+    showOptions();
     QVERIFY(script.finished());
     QCOMPARE(notes.size(), 3);
     QCOMPARE(notes[0], QString("trash panel 1"));
@@ -328,7 +328,7 @@ void OptionsDialogTest::escapeCloses() {
         timerRan = dialog->Timer1->isActive();
         QTest::keyClick(window, Qt::Key_Escape);
     }});
-    ShowOptions();
+    showOptions();
     QVERIFY(script.finished());
     QVERIFY(timerRan);
     QVERIFY(!QApplication::activeModalWidget());

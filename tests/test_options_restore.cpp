@@ -93,7 +93,7 @@ void OptionsRestoreTest::storageFolderNames_data() {
 void OptionsRestoreTest::storageFolderNames() {
     QFETCH(QString, name);
     QFETCH(bool, storage);
-    QCOMPARE(IsStorageFolderName(name), storage);
+    QCOMPARE(isStorageFolderName(name), storage);
 }
 
 void OptionsRestoreTest::restoreLosesNothing_data() {
@@ -128,7 +128,7 @@ void OptionsRestoreTest::restoreLosesNothing() {
     const QStringList before = allAircraft(tree);
     const QByteArray categories = test::readCatFile();
 
-    const RestoreOutcome outcome = RestoreFsAircraft(deleteCategories);
+    const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
 
     QStringList expectedLeft;
     for (const QString& folder : leftInPlace)
@@ -147,7 +147,7 @@ void OptionsRestoreTest::restoreLosesNothing() {
     QCOMPARE(outcome.CategoriesDeleted, gone);
     for (const QString& storage : kStorage)
         QCOMPARE(tree.exists(storage), !gone);
-    QCOMPARE(QFile::exists(CatFilePath()), !gone);
+    QCOMPARE(QFile::exists(catFilePath()), !gone);
     if (!gone) {
         QCOMPARE(test::readCatFile(), categories);
         QVERIFY(tree.exists("SKV02/Warbirds.SKV"));
@@ -161,10 +161,10 @@ void OptionsRestoreTest::noStorageFolderStillDeletesCategoryFile() {
     tree.makeStandard();
     test::writeCatFile(catRecord("FS Aircraft", true, false));
     state().FsPath = tree.fsPath();
-    const RestoreOutcome outcome = RestoreFsAircraft(true);
+    const RestoreOutcome outcome = restoreFsAircraft(true);
     QVERIFY(outcome.LeftInPlace.isEmpty());
     QVERIFY(outcome.CategoriesDeleted);
-    QVERIFY(!QFile::exists(CatFilePath()));
+    QVERIFY(!QFile::exists(catFilePath()));
     QVERIFY(tree.exists("AIRCRAFT/c182"));
 }
 
@@ -175,13 +175,13 @@ void OptionsRestoreTest::failedMoveKeepsTheCategories() {
     state().FsPath = tree.fsPath();
     const QStringList before = allAircraft(tree);
     fso().failNth(Fso::Op::MoveFolder, 2);
-    QVERIFY_THROWS_EXCEPTION(SkvError, RestoreFsAircraft(true));
+    QVERIFY_THROWS_EXCEPTION(SkvError, restoreFsAircraft(true));
     // The first move stands; nothing was deleted.
     QVERIFY(tree.exists("AIRCRAFT/cub"));
     QCOMPARE(allAircraft(tree), before);
     for (const QString& storage : kStorage)
         QVERIFY(tree.exists(storage));
-    QVERIFY(QFile::exists(CatFilePath()));
+    QVERIFY(QFile::exists(catFilePath()));
 }
 
 void OptionsRestoreTest::buttonsAskThenRunStart_data() {

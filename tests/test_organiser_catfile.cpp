@@ -101,7 +101,7 @@ void OrganiserCatFileTest::recordLayout() {
     QCOMPARE(decoded.Name.size(), 30);
     QCOMPARE(decoded.Active, active);
     QCOMPARE(decoded.Deleted, deleted);
-    QCOMPARE(CatLine(decoded), listed);
+    QCOMPARE(catLineText(decoded), listed);
 }
 
 void OrganiserCatFileTest::addCatReusesLowestDeletedRecord_data() {
@@ -154,7 +154,7 @@ void OrganiserCatFileTest::damagedFileIsRefused() {
     QFETCH(int, size);
     test::TestEnv env;
     writeCatFile(catFile(2, {}).left(size));
-    QVERIFY_THROWS_EXCEPTION(SkvError, ReadCatFile());
+    QVERIFY_THROWS_EXCEPTION(SkvError, readCategoryFile());
     const test::ChildResult child = test::runInChild([] { AddCat("Jets"); });
     QCOMPARE(child.exitCode, 1);
     QCOMPARE(child.standardBoxes.size(), 1);
@@ -165,13 +165,13 @@ void OrganiserCatFileTest::damagedFileIsRefused() {
 void OrganiserCatFileTest::categoryFolderRule() {
     test::TestEnv env;
     state().FsPath = "/fs/";
-    QCOMPARE(StorageFolder(1), QString("/fs/SKV01"));
-    QCOMPARE(StorageFolder(7), QString("/fs/SKV07"));
-    QCOMPARE(StorageFolder(100), QString("/fs/SKV100"));
+    QCOMPARE(storageFolder(1), QString("/fs/SKV01"));
+    QCOMPARE(storageFolder(7), QString("/fs/SKV07"));
+    QCOMPARE(storageFolder(100), QString("/fs/SKV100"));
     state().CatTable = {CatRec(), {"A", false, false}, {"B", true, false}};
-    QCOMPARE(CatFolder(1), QString("/fs/SKV01"));
-    QCOMPARE(CatFolder(2), QString("/fs/AIRCRAFT"));
-    QVERIFY_THROWS_EXCEPTION(SkvError, CatFolder(3));
+    QCOMPARE(catFolder(1), QString("/fs/SKV01"));
+    QCOMPARE(catFolder(2), QString("/fs/AIRCRAFT"));
+    QVERIFY_THROWS_EXCEPTION(SkvError, catFolder(3));
 }
 
 void OrganiserCatFileTest::folderHelpers() {

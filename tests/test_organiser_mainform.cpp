@@ -73,7 +73,7 @@ void OrganiserMainFormTest::firstStartShowsFsAircraftInBothColumns() {
     IniCat();
     test::Organiser::fill();
 
-    QCOMPARE(QFile(CatFilePath()).size(), 34);
+    QCOMPARE(QFile(catFilePath()).size(), 34);
     QVERIFY(tree.exists("AIRCRAFT/FS Aircraft.SKV"));
     MainForm& form = mainForm();
     const QStringList aircraft{"|> Cessna Skylane 182S [DEFAULT]", "Boeing 737-400", "Douglas DC-3 Cargo (L)",
@@ -162,9 +162,9 @@ void OrganiserMainFormTest::categoryListShowsLiveRecords() {
     QCOMPARE(rtrim(state().CatTable[2].Name), QString("Old ones"));
 
     // An empty category: no line, no transfer from it, "0 aircraft", and PlaneSide stays where it was.
-    SelectCatLine(kLeft, 0);
+    selectCatLine(kLeft, 0);
     QCOMPARE(state().PlaneSide, 0);
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     QCOMPARE(mainForm().PrmLbl[kRight]->text(), QString("Jets\r\n0 aircraft"));
     QCOMPARE(state().PlaneSide, 0);
     QCOMPARE(state().LastSide, 1);
@@ -183,7 +183,7 @@ void OrganiserMainFormTest::namesHoldingPercentSignsShowAsTyped() {
     writeCatFile(catRecord("FS %2 Aircraft", true, false) + catRecord("Jets %1", false, false));
     tree.createDir("SKV02");
     test::Organiser::fill();
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     MainForm& form = mainForm();
     QCOMPARE(form.PrmLbl[kLeft]->text(), QString("FS %2 Aircraft (FS active)\r\n5 aircraft"));
     QCOMPARE(form.PrmLbl[kRight]->text(), QString("Jets %1\r\n0 aircraft"));
@@ -248,13 +248,13 @@ void OrganiserMainFormTest::missingStorageFolderShowsEmptyList() {
     writeCatFile(catRecord("FS Aircraft", true, false) + catRecord("Gone", false, false));
     test::Organiser::fill();
     // Choosing it would end the program if its folder were required.
-    const test::ChildResult child = test::runInChild([] { SelectCatLine(kRight, 1); });
+    const test::ChildResult child = test::runInChild([] { selectCatLine(kRight, 1); });
     QVERIFY(child.standardBoxes.isEmpty());
     QVERIFY(child.returned);
 
     test::ScriptedUi scripted;
     setUi(&scripted);
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     MainForm& form = mainForm();
     QCOMPARE(form.PrmLbl[kRight]->text(), QString("Gone\r\n0 aircraft"));
     QCOMPARE(form.PlanesLst[kRight]->count(), 0);
@@ -274,12 +274,12 @@ void OrganiserMainFormTest::transferButtonsFollowTheColumns() {
     test::Organiser::fill();
     MainForm& form = mainForm();
     QVERIFY(!form.TrfBtn[0]->isEnabled() && !form.TrfBtn[1]->isEnabled());
-    SelectCatLine(kRight, 1);
+    selectCatLine(kRight, 1);
     QCOMPARE(form.PrmLbl[kRight]->text(), QString("Warbirds\r\n1 aircraft"));
     QVERIFY(form.TrfBtn[0]->isEnabled() && form.TrfBtn[1]->isEnabled());
     QCOMPARE(form.TrfBtn[0]->toolTip(), QString("Transfers selected aircraft from \"FS Aircraft\" to \"Warbirds\""));
     QCOMPARE(form.TrfBtn[1]->toolTip(), QString("Transfers selected aircraft from \"Warbirds\" to \"FS Aircraft\""));
-    SelectCatLine(kLeft, 1);
+    selectCatLine(kLeft, 1);
     QVERIFY(!form.TrfBtn[0]->isEnabled() && !form.TrfBtn[1]->isEnabled());
     QCOMPARE(state().CatSide, 0);
 }
@@ -295,7 +295,7 @@ void OrganiserMainFormTest::codeSelectionRunsClickOnce() {
     MainForm& form = mainForm();
     QSignalSpy catClicks(form.CatLst[kLeft], &SortedList::lineClick);
     QSignalSpy planeClicks(form.PlanesLst[kLeft], &SortedList::lineClick);
-    SelectCatLine(kLeft, 1);
+    selectCatLine(kLeft, 1);
     // Both handlers have run, once each, before the selecting call returned.
     QCOMPARE(catClicks.count(), 1);
     QCOMPARE(planeClicks.count(), 1);
@@ -308,7 +308,7 @@ void OrganiserMainFormTest::codeSelectionRunsClickOnce() {
     // A user's click in an aircraft list moves the sides too.
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    SelectCatLine(kLeft, 0);
+    selectCatLine(kLeft, 0);
     QTest::mouseClick(form.PlanesLst[kRight]->viewport(), Qt::LeftButton, {},
                       form.PlanesLst[kRight]->visualItemRect(form.PlanesLst[kRight]->item(2)).center());
     QCOMPARE(state().PlaneSide, 1);
@@ -367,7 +367,7 @@ void OrganiserMainFormTest::closingEndsProgram() {
     test::TestEnv env;
     mainForm();
     const test::ChildResult child = test::runInChild([] {
-        ShowMainForm();
+        showMainForm();
         mainForm().close();
     });
     QVERIFY(!child.returned);

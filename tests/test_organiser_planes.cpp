@@ -14,7 +14,7 @@ namespace {
 QStringList lines(const QVector<PlaneRec>& rows) {
     QStringList out;
     for (const PlaneRec& row : rows)
-        out.append(PlaneLine(row));
+        out.append(planeLine(row));
     return out;
 }
 
@@ -41,7 +41,7 @@ void OrganiserPlanesTest::readsEveryTitleOfTheFolder() {
     tree.makeStandard();
     state().FsPath = tree.fsPath();
     state().DefPlanePath = tree.fsPath() + "AIRCRAFT/c182";
-    const QVector<PlaneRec> rows = ReadCatPlanes(tree.fsPath() + "AIRCRAFT/");
+    const QVector<PlaneRec> rows = readCatPlanes(tree.fsPath() + "AIRCRAFT/");
     // Sub-folders in listing order (b737, c182, dc3), titles in file order.
     QCOMPARE(lines(rows), QStringList({"Boeing 737-400", "|> Cessna Skylane 182S [DEFAULT]", "Douglas DC-3 Silver (L)",
                                        "Douglas DC-3 Classic (L)", "Douglas DC-3 Cargo (L)"}));
@@ -63,7 +63,7 @@ void OrganiserPlanesTest::skipsConverterAndFoldersWithoutCfg() {
     tree.createFile("SKV02/textures/readme.txt", "no aircraft here");
     tree.createFile("SKV02/emptytitles/aircraft.cfg", "[fltsim.0]\r\ntitle=\r\nsim=z\r\n");
     tree.createFile("SKV02/Jets.SKV");
-    QCOMPARE(lines(ReadCatPlanes(tree.path("SKV02/"))), QStringList{"Look-alike"});
+    QCOMPARE(lines(readCatPlanes(tree.path("SKV02/"))), QStringList{"Look-alike"});
 }
 
 void OrganiserPlanesTest::linkedFromTwoTitles_data() {
@@ -84,7 +84,7 @@ void OrganiserPlanesTest::linkedFromTwoTitles() {
     for (const QString& title : titles)
         aircraft.append({title, "zlin"});
     tree.addAircraft("SKV02/zlin", aircraft);
-    QCOMPARE(::lines(ReadCatPlanes(tree.path("SKV02/"))), lines);
+    QCOMPARE(::lines(readCatPlanes(tree.path("SKV02/"))), lines);
 }
 
 // The mark goes by the folder start-up identified; while none was ever identified, no line has it.
@@ -110,7 +110,7 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
     state().DefPlanePath = defPlanePath.isEmpty() ? QString() : tree.fsPath() + defPlanePath;
     state().DefPlaneUnknown = unknown;
     int count = 0;
-    for (const PlaneRec& row : ReadCatPlanes(tree.fsPath() + "AIRCRAFT/")) {
+    for (const PlaneRec& row : readCatPlanes(tree.fsPath() + "AIRCRAFT/")) {
         QCOMPARE(row.IsDefault, row.Path == state().DefPlanePath);
         count += row.IsDefault ? 1 : 0;
     }
@@ -127,12 +127,12 @@ void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {
     const QString deep = "SKV03/" + QString(120, 'd') + "/" + QString(120, 'e');
     tree.addAircraft(deep, liveries);
     tree.addAircraft("SKV03/long", {{QString(60, 'T'), QString(55, 's')}});
-    const QVector<PlaneRec> rows = ReadCatPlanes(tree.path("SKV03/" + QString(120, 'd') + "/"));
+    const QVector<PlaneRec> rows = readCatPlanes(tree.path("SKV03/" + QString(120, 'd') + "/"));
     QCOMPARE(rows.size(), 12);
     QCOMPARE(rows[11].Path, tree.path(deep));
     QVERIFY(rows[11].Path.size() > 200);
 
-    const QVector<PlaneRec> cut = ReadCatPlanes(tree.path("SKV03/"));
+    const QVector<PlaneRec> cut = readCatPlanes(tree.path("SKV03/"));
     QCOMPARE(cut.size(), 1);
     QCOMPARE(cut[0].Title, QString(50, 'T'));
     QCOMPARE(cut[0].Sim, QString(50, 's'));
@@ -152,7 +152,7 @@ void OrganiserPlanesTest::lineText() {
     QFETCH(bool, linked);
     QFETCH(bool, isDefault);
     QFETCH(QString, line);
-    QCOMPARE(PlaneLine({fixedText("Piper Cub", 50), fixedText("cub", 50), "/fs/AIRCRAFT/cub", linked, isDefault}),
+    QCOMPARE(planeLine({fixedText("Piper Cub", 50), fixedText("cub", 50), "/fs/AIRCRAFT/cub", linked, isDefault}),
              line);
 }
 
@@ -160,7 +160,7 @@ void OrganiserPlanesTest::missingFolderFails() {
     test::TestEnv env;
     test::FsTree tree;
     state().FsPath = tree.fsPath();
-    QVERIFY_THROWS_EXCEPTION(SkvError, ReadCatPlanes(tree.path("SKV09/")));
+    QVERIFY_THROWS_EXCEPTION(SkvError, readCatPlanes(tree.path("SKV09/")));
 }
 
 QTEST_GUILESS_MAIN(OrganiserPlanesTest)

@@ -38,10 +38,10 @@ void OrganiserScreensTest::mainWindowWithTwoCategories() {
     CreateCatFolder(3);
 
     test::Organiser::fill();
-    SelectCatLine(kRight, 2);
+    selectCatLine(kRight, 2);
     MainForm& form = mainForm();
     QCOMPARE(form.CatLst[kRight]->item(2)->text(), QString("Warbirds"));
-    ShowMainForm();
+    showMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 
     const QString folder = test::screenshotFolder();

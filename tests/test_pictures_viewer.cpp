@@ -121,7 +121,7 @@ void PicturesViewerTest::pictureNames_data() {
 void PicturesViewerTest::pictureNames() {
     QFETCH(QString, name);
     QFETCH(bool, picture);
-    QCOMPARE(IsPictureName(name), picture);
+    QCOMPARE(isPictureName(name), picture);
 }
 
 void PicturesViewerTest::fillsOneImagePerPicture_data() {
@@ -291,7 +291,9 @@ void PicturesViewerTest::folderNameEndingInBlank() {
 void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName_data() {
     QTest::addColumn<QByteArray>("folder");
     QTest::addColumn<QString>("odd"); // what stands beside the picture: "fifo" or "none"
-    QTest::newRow("folder named in Windows-1252 bytes") << QByteArray("\xc9" "clair 300") << "none";
+    QTest::newRow("folder named in Windows-1252 bytes") << QByteArray("\xc9"
+                                                                      "clair 300")
+                                                        << "none";
     QTest::newRow("a pipe named like a picture") << QByteArray("eclair") << "fifo";
 }
 

@@ -86,7 +86,7 @@ void prepare(Command command, const Organiser& organiser, int n) {
         break;
     }
     if (command != Fill)
-        SelectCatLine(kRight, 1);
+        selectCatLine(kRight, 1);
     if (command == Transfer || command == TrashSend)
         test::selectPlanes(kRight, planeTitles(n));
 }
@@ -94,7 +94,7 @@ void prepare(Command command, const Organiser& organiser, int n) {
 void run(Command command, int n) {
     switch (command) {
     case Fill:
-        SelectCatLine(kRight, 1);
+        selectCatLine(kRight, 1);
         QCOMPARE(mainForm().PlanesLst[kRight]->count(), n + 1);
         break;
     case Transfer:
@@ -109,10 +109,10 @@ void run(Command command, int n) {
         pressTrash(0, planeTitles(n));
         break;
     case OptionsRestore:
-        QVERIFY(RestoreFsAircraft(false).LeftInPlace.isEmpty());
+        QVERIFY(restoreFsAircraft(false).LeftInPlace.isEmpty());
         break;
     case SwapChecks:
-        FsActiveObstacle(2);
+        fsActiveObstacle(2);
         break;
     case DefaultWalk:
         state().DefPlanePath.clear();
@@ -415,7 +415,7 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     test::FsTree tree;
     addPlanes(tree, "Aircraft", 20, "Aircraft.cfg");
     fso().resetCounts();
-    QCOMPARE(ReadCatPlanes(tree.fsPath() + "AIRCRAFT/").size(), 20);
+    QCOMPARE(readCatPlanes(tree.fsPath() + "AIRCRAFT/").size(), 20);
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
 }
 

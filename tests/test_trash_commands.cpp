@@ -336,7 +336,7 @@ void TrashCommandsTest::restoreMovesIntoCategoryOfCatSide() {
     if (!clash.isEmpty())
         organiser.tree.addAircraft(clash, {{"Other Spad", "spad"}});
     const int line = catLine == 2 ? test::lineOf(mainForm().CatLst[kLeft], "Zz category 7") : catLine;
-    SelectCatLine(kLeft, line);
+    selectCatLine(kLeft, line);
     QCOMPARE(state().CatSide, kLeft);
 
     Seen seen;
@@ -386,13 +386,13 @@ void TrashCommandsTest::doneRefillsTheChangedColumns() {
     Organiser::fill();
     organiser.tree.addAircraft("SKVTRASH/spad", {{"Spad XIII", "spad"}});
 
-    SelectCatLine(kLeft, leftCat);
-    SelectCatLine(kRight, rightCat);
+    selectCatLine(kLeft, leftCat);
+    selectCatLine(kRight, rightCat);
     const SortedList* planes = mainForm().PlanesLst[planeSide];
     const QString picked = planes->item(planes->count() - 1)->text();
     selectPlanes(planeSide, {picked});
     if (catClickedLast >= 0)
-        SelectCatLine(catClickedLast, catClickedLast == kLeft ? leftCat : rightCat);
+        selectCatLine(catClickedLast, catClickedLast == kLeft ? leftCat : rightCat);
     QCOMPARE(state().PlaneSide, planeSide);
     const int catSide = state().CatSide;
     markColumns();

@@ -105,7 +105,7 @@ Fs2kPathDlg::Fs2kPathDlg()
 void Fs2kPathDlg::Form_Load() {
     WriteLog(QStringLiteral("Fs2KPathDlg_LOADED"));
     frmSplash::Get().hide();
-    SetDefaultPointer();
+    showDefaultPointer();
     lblTitle->setText(program::title() + QStringLiteral(" - START-UP PROCEDURE."));
 }
 
@@ -116,7 +116,7 @@ void Fs2kPathDlg::OKButton_Click() {
 }
 
 void Fs2kPathDlg::CancelButton_Click() {
-    EndProgram(0);
+    endProgram(0);
 }
 
 void Fs2kPathDlg::reject() {
@@ -128,16 +128,16 @@ void Fs2kPathDlg::reject() {
 void Fs2kPathDlg::PathCmd_Click() {
     WriteLog(QStringLiteral("Fs2KPathDlg_PathCmdPressed"));
     try {
-        const QString chosen = ChooseFs2000Exe();
+        const QString chosen = chooseFs2000Exe();
         PathTxt->setText(QDir::toNativeSeparators(chosen.left(chosen.lastIndexOf(QLatin1Char('/')) + 1)));
         WriteLog(QStringLiteral("Fs2KPathDlg_PathCmd_PathTxt=") + PathTxt->text());
     } catch (const SkvError& error) {
         WriteLog(QStringLiteral("Fs2KPathDlg_PathCmdErrHdl") + error.text());
-        ShowStandardBox(error.text());
+        showStandardBox(error.text());
     }
 }
 
-QString Fs2kPathDlg::ChooseFs2000Exe() {
+QString Fs2kPathDlg::chooseFs2000Exe() {
     QFileDialog dialog(this, QStringLiteral("Select the drive path for FS2000"));
     // Qt's own dialog: its name filter ignores letter case, so FS2000.EXE copied from Windows shows too.
     dialog.setOption(QFileDialog::DontUseNativeDialog);

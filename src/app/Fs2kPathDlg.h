@@ -41,7 +41,7 @@ private:
     void OKButton_Click();
     void CancelButton_Click();
     void PathCmd_Click();
-    QString ChooseFs2000Exe();
+    QString chooseFs2000Exe();
 
     QPixmap background_;
 };

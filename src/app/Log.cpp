@@ -6,12 +6,12 @@
 
 namespace skv {
 
-QString LogPath() {
+QString logPath() {
     return program::folder() + QStringLiteral("/skv.log");
 }
 
 void WriteLog(const QString& text) {
-    fso().AppendUtf8(LogPath(), generalDate() + QStringLiteral(" - ") + text + CRLF);
+    fso().AppendUtf8(logPath(), generalDate() + QStringLiteral(" - ") + text + CRLF);
 }
 
 } // namespace skv

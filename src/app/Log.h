@@ -5,7 +5,7 @@
 namespace skv {
 
 // The path of skv.log in the program's folder.
-QString LogPath();
+QString logPath();
 // Appends one line to skv.log: the general date, " - ", the text. Errors pass to the caller.
 void WriteLog(const QString& text);
 

@@ -48,7 +48,7 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
     dialog->fitPrompt();
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);
     dialog->IconPct[1]->setPixmap(dialog->IconBase[icon]);
-    dialog->SetButtons(buttons);
+    dialog->setButtons(buttons);
     dialog->DlgBtn[0]->setFocus();
     dialog->DlgBtn[0]->setDefault(true);
     dialog->exec();
@@ -124,7 +124,7 @@ void MsgDialog::Form_Load() {
     Timer1->start();
 }
 
-void MsgDialog::SetButtons(int buttons) {
+void MsgDialog::setButtons(int buttons) {
     switch (buttons) {
     case msgButtons::Ok:
         setAnswer(DlgBtn[0], QStringLiteral("Ok"), msgAnswer::Ok);

@@ -38,7 +38,7 @@ protected:
 private:
     MsgDialog();
     void Form_Load();
-    void SetButtons(int buttons);
+    void setButtons(int buttons);
     void fitPrompt();
     static void setAnswer(QPushButton* button, const QString& caption, int answer);
     void DlgBtn_Click(int index);

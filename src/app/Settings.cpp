@@ -21,7 +21,7 @@ namespace skv {
 namespace {
 
 // "FColor": the number the text begins with, to the nearest 32-bit whole number; 0 means cyan.
-quint32 ColorSetting(const QString& text) {
+quint32 colorSetting(const QString& text) {
     const double number = std::nearbyint(leadingNumber(text));
     if (!(number >= std::numeric_limits<qint32>::min() && number <= std::numeric_limits<qint32>::max()))
         throw SkvError(err::Overflow, QStringLiteral("Overflow"));
@@ -30,7 +30,7 @@ quint32 ColorSetting(const QString& text) {
 }
 
 // One question: true when the answer holds FS2000.exe and is stored; otherwise MsgText says why not.
-bool AskFsPath() {
+bool askFsPath() {
     WriteLog(QStringLiteral("SetIniSKV_START"));
     Fs2kPathDlg& dialog = Fs2kPathDlg::Get();
     dialog.exec();
@@ -71,24 +71,24 @@ void GetIniSKV() {
     try {
         WriteLog(QStringLiteral("GetIniSKV_START"));
         state().FsPath = settings::get(QStringLiteral("FSPath"));
-        state().MainColor = ColorSetting(settings::get(QStringLiteral("FColor")));
+        state().MainColor = colorSetting(settings::get(QStringLiteral("FColor")));
         if (state().FsPath.isEmpty())
             SetIniSKV();
         WriteLog(QStringLiteral("GetIniSKV_FsPath=") + QDir::toNativeSeparators(state().FsPath));
         WriteLog(QStringLiteral("GetIniSKV_DONE"));
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("GetIniSKVErr : ") + error.text());
+        reportAndEnd(QStringLiteral("GetIniSKVErr : ") + error.text());
     }
 }
 
 void SetIniSKV() {
     try {
         // Asked again as often as needed: only a good folder or Cancel ends the questions.
-        while (!AskFsPath())
+        while (!askFsPath())
             ShowMsg(program::title() + QStringLiteral(" - BE Be Careful !!!"), state().MsgText, msgIcon::Error,
                     msgButtons::Ok);
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("SetIniSKVErr : ") + error.text());
+        reportAndEnd(QStringLiteral("SetIniSKVErr : ") + error.text());
     }
 }
 

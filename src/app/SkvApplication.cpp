@@ -17,11 +17,11 @@ bool SkvApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const SkvError& error) {
-        ShowStandardBox(error.text());
+        showStandardBox(error.text());
     } catch (const std::exception& error) {
-        ShowStandardBox(QString::fromLocal8Bit(error.what()));
+        showStandardBox(QString::fromLocal8Bit(error.what()));
     }
-    EndProgram(1);
+    endProgram(1);
 }
 
 void installStandardBox() {

@@ -99,8 +99,8 @@ void frmSplash::Form_Load() {
     lblVersion->setText(versionLine());
     lblTitle->setText(program::title().toUpper());
 
-    lblDescription->setText(BuildDescription());
-    lblDisclaimer->setText(BuildNotice());
+    lblDescription->setText(buildDescription());
+    lblDisclaimer->setText(buildNotice());
     fitTexts();
 }
 
@@ -157,7 +157,7 @@ void frmSplash::keyPressEvent(QKeyEvent* event) {
     Unload();
 }
 
-QString BuildDescription() {
+QString buildDescription() {
     QString& msgText = state().MsgText;
     msgText = QStringLiteral("Flight Simulator 2000 Utility\r\n"
                              "\r\n"
@@ -166,7 +166,7 @@ QString BuildDescription() {
     return msgText;
 }
 
-QString BuildNotice() {
+QString buildNotice() {
     QString& msgText = state().MsgText;
     msgText = QStringLiteral("%1\r\n"
                              "Questions and reports: the Skyvault project page.\r\n"

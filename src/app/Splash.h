@@ -48,8 +48,8 @@ private:
 
 // The program's description and notice as the splash and the about box show them; each is built in
 // MsgText, which keeps the last one built.
-QString BuildDescription();
-QString BuildNotice();
+QString buildDescription();
+QString buildNotice();
 // "Version " and the program's major, minor and revision numbers.
 QString versionLine();
 

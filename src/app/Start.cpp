@@ -29,7 +29,7 @@ QString errorLine(const QString& tag, const SkvError& error) {
     return tag + error.text() + QStringLiteral(" (") + QString::number(error.number()) + QLatin1Char(')');
 }
 
-void TellRepairedSwap(const QString& text) {
+void tellRepairedSwap(const QString& text) {
     if (!text.isEmpty())
         ShowMsg(program::title(), CRLF + text, msgIcon::Information, msgButtons::Ok);
 }
@@ -49,7 +49,7 @@ bool takeProgramLock() {
 }
 
 // After a side's selection comes the next side's first step, or the last step after side 1.
-int NextSide(int& side) {
+int nextSide(int& side) {
     if (side == kLeft) {
         side = kRight;
         return 14;
@@ -58,7 +58,7 @@ int NextSide(int& side) {
 }
 
 // Runs one step of Start and gives the number of the step that comes next.
-int StartStep(int step, int& side) {
+int startStep(int step, int& side) {
     switch (step) {
     case 1:
         WriteLog(QStringLiteral("START_START"));
@@ -71,8 +71,8 @@ int StartStep(int step, int& side) {
         return 4;
     case 4:
         // Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out.
-        TellRepairedSwap(RepairInterruptedSwap());
-        return fso().FileExists(CatFilePath()) ? 7 : 5;
+        tellRepairedSwap(repairInterruptedSwap());
+        return fso().FileExists(catFilePath()) ? 7 : 5;
     case 5:
         WriteLog(QStringLiteral("GOTOINICAT"));
         return 6;
@@ -110,10 +110,10 @@ int StartStep(int step, int& side) {
         WriteLog(QStringLiteral("CatLst_SetListIndex") + QString::number(side));
         return 17;
     case 17:
-        return CatLstCount(side) > 0 ? 18 : NextSide(side);
+        return catLstCount(side) > 0 ? 18 : nextSide(side);
     case 18:
-        SelectCatLine(side, 0);
-        return NextSide(side);
+        selectCatLine(side, 0);
+        return nextSide(side);
     default:
         WriteLog(QStringLiteral("START_DONE"));
         return kLastStep + 1;
@@ -121,12 +121,12 @@ int StartStep(int step, int& side) {
 }
 
 // Retry goes on with the step after the failed one.
-int StepAfterFailed(int step, int& side) {
+int stepAfterFailed(int step, int& side) {
     // The category file may well exist: never write the first category over it.
     if (step == 4)
         return 7;
     if (step == 18)
-        return NextSide(side);
+        return nextSide(side);
     return step + 1;
 }
 
@@ -134,29 +134,29 @@ int StepAfterFailed(int step, int& side) {
 void StartErr(const SkvError& error) {
     WriteLog(errorLine(QStringLiteral("STARTERR_"), error));
     const StandardAnswer answer =
-        ShowStandardBox(QStringLiteral("StartErr : ") + error.text(), StandardButtons::RetryCancel, true);
+        showStandardBox(QStringLiteral("StartErr : ") + error.text(), StandardButtons::RetryCancel, true);
     if (answer == StandardAnswer::Retry) {
         WriteLog(QStringLiteral("USERSAYS_RETRY"));
         return;
     }
     WriteLog(QStringLiteral("USERSAYS_CANCEL"));
-    EndProgram(1);
+    endProgram(1);
 }
 
 void MainSteps() {
     frmSplash::Get().show();
     frmSplash::Refresh();
-    SetBusyPointer();
+    showBusyPointer();
     // The one shared file-system object; one made before Main (a test's, with its fault hooks) is kept.
     if (!state().FsoObject)
         state().FsoObject = std::make_unique<Fso>();
-    if (fso().FileExists(LogPath()))
-        fso().DeleteFile(LogPath());
+    if (fso().FileExists(logPath()))
+        fso().DeleteFile(logPath());
     WriteLog(QStringLiteral("MAIN_START"));
     Start();
-    SetDefaultPointer();
+    showDefaultPointer();
     frmSplash::Unload();
-    ShowMainForm();
+    showMainForm();
     WriteLog(QStringLiteral("MAIN_DONE"));
 }
 
@@ -165,9 +165,9 @@ void MainErr(const SkvError& error) {
         WriteLog(errorLine(QStringLiteral("MainErr_"), error));
     } catch (const SkvError& unreported) {
         // Nobody is left to pass it to: the platform's own report.
-        ReportAndEnd(unreported.text());
+        reportAndEnd(unreported.text());
     }
-    ReportAndEnd(QStringLiteral("MainErr : ") + error.text());
+    reportAndEnd(QStringLiteral("MainErr : ") + error.text());
 }
 
 } // namespace
@@ -176,10 +176,10 @@ void Main() {
     static WindowUi windows;
     setUi(&windows);
     if (!takeProgramLock()) {
-        ShowStandardBox(program::title() + QStringLiteral(" is already running.") + CRLF + CRLF +
+        showStandardBox(program::title() + QStringLiteral(" is already running.") + CRLF + CRLF +
                             QStringLiteral("Only one copy may sort the aircraft at a time."),
                         StandardButtons::Ok, true);
-        EndProgram(1);
+        endProgram(1);
     }
     try {
         MainSteps();
@@ -192,10 +192,10 @@ void Start() {
     int side = kLeft;
     for (int step = 1; step <= kLastStep;) {
         try {
-            step = StartStep(step, side);
+            step = startStep(step, side);
         } catch (const SkvError& error) {
             StartErr(error);
-            step = StepAfterFailed(step, side);
+            step = stepAfterFailed(step, side);
         }
     }
 }

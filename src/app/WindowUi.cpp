@@ -18,14 +18,14 @@ void makeBold(QLabel* label) {
 } // namespace
 
 // The pointer is one state for the whole screen, not a stack of requests.
-void SetBusyPointer() {
+void showBusyPointer() {
     if (QGuiApplication::overrideCursor())
         QGuiApplication::changeOverrideCursor(Qt::BusyCursor);
     else
         QGuiApplication::setOverrideCursor(Qt::BusyCursor);
 }
 
-void SetDefaultPointer() {
+void showDefaultPointer() {
     while (QGuiApplication::overrideCursor())
         QGuiApplication::restoreOverrideCursor();
 }
@@ -76,11 +76,11 @@ void WindowUi::refreshSplash() {
 }
 
 void WindowUi::setDefaultPointer() {
-    SetDefaultPointer();
+    showDefaultPointer();
 }
 
 void WindowUi::setBusyPointer() {
-    SetBusyPointer();
+    showBusyPointer();
 }
 
 } // namespace skv

@@ -5,8 +5,8 @@
 namespace skv {
 
 // The screen-wide mouse pointer: arrow-and-hourglass, or the default one.
-void SetBusyPointer();
-void SetDefaultPointer();
+void showBusyPointer();
+void showDefaultPointer();
 
 // The windowed program's Ui: the real message box, the splash and the mouse pointer.
 class WindowUi : public Ui {

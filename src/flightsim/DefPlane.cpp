@@ -225,7 +225,7 @@ void GetDefPlane() {
         WriteLog(QStringLiteral("GetDefPlane_DEFPLANE=") + work);
         WriteLog(QStringLiteral("GetDefPlane_DefPlaneName=") + name);
         WriteLog(QStringLiteral("GetDefPlane_DefPlanePath=") + native(s.DefPlanePath));
-        ReportAndEnd(QStringLiteral("GetDefPlaneErr : ") + e.text());
+        reportAndEnd(QStringLiteral("GetDefPlaneErr : ") + e.text());
     }
 }
 

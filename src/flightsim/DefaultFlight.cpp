@@ -170,7 +170,7 @@ void SetFsIniFly(const QString& situation) {
         // A complete settings file stands in the folder at every moment.
         fso().ReplaceFile(s.FsPath + kFsCfgWrittenName, ansi::encode(text));
     } catch (const SkvError& e) {
-        ReportAndEnd(QStringLiteral("SetFsIniFlyErr : ") + e.text());
+        reportAndEnd(QStringLiteral("SetFsIniFlyErr : ") + e.text());
     }
 }
 

@@ -87,7 +87,7 @@ void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims)
             sims.insert(sims.size() - 1, sectionValue(section, kSim));
         }
     } catch (const SkvError& e) {
-        ReportAndEnd(QStringLiteral("GetPlaneNameErr : ") + e.text());
+        reportAndEnd(QStringLiteral("GetPlaneNameErr : ") + e.text());
     }
 }
 
@@ -95,7 +95,7 @@ QString GetFlyTitle(const QString& fltPath) {
     try {
         return keyValue(fso().ReadAll(fltPath), QStringLiteral("Title="), Qt::CaseSensitive, fltPath);
     } catch (const SkvError& e) {
-        ReportAndEnd(QStringLiteral("GetFlyTitleErr: ") + e.text());
+        reportAndEnd(QStringLiteral("GetFlyTitleErr: ") + e.text());
     }
 }
 

@@ -60,7 +60,7 @@ QString numberText(const QByteArray& bytes) {
 
 } // namespace
 
-void ShowAboutBox() {
+void showAboutBox() {
     frmAbout& box = frmAbout::Get();
     box.show();
     box.raise();
@@ -137,8 +137,8 @@ void frmAbout::Form_Load() {
     lblVersion->setText(versionLine());
     lblTitle->setText(program::title().toUpper());
 
-    lblDescription->setText(BuildDescription());
-    lblDisclaimer->setText(BuildNotice());
+    lblDescription->setText(buildDescription());
+    lblDisclaimer->setText(buildNotice());
 }
 
 void frmAbout::cmdOK_Click() {
@@ -183,7 +183,7 @@ void frmAbout::StartSysInfo() {
     } catch (const SkvError&) {
     } catch (const std::exception&) {
     }
-    ShowStandardBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    showStandardBox(QStringLiteral("System Information Is Unavailable At This Time"));
 }
 
 bool frmAbout::GetKeyValue(qint32 KeyRoot, const QString& KeyName, const QString& SubKeyRef, QString& KeyVal) {

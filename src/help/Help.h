@@ -7,11 +7,11 @@ namespace skv {
 
 // Opens the help browser, modeless; a second call shows the same window. The browser and its engine are
 // loaded on the first call. When the engine cannot start here, a message says why and nothing else happens.
-void OpenHelp();
+void openHelp();
 // The help module lies beside the executable; tests point elsewhere.
 void setHelpModuleFolderForTests(const QString& folder);
 // Shows the about box, modeless; a second call shows the same window.
-void ShowAboutBox();
+void showAboutBox();
 
 // Why the browser engine would refuse to start in this process, or empty text when it can start. The engine
 // does not run as root inside its sandbox, and it ends the whole process instead of failing alone.

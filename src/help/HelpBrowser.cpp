@@ -34,7 +34,7 @@ QPointer<frmBrowser>& loaded() {
     return browser;
 }
 
-// Set by each ShowHelpBrowser; a window touched before that asks the program it is linked into.
+// Set by each showHelpBrowser; a window touched before that asks the program it is linked into.
 HelpHost& host() {
     static HelpHost program = programHelpHost();
     return program;
@@ -51,7 +51,7 @@ template <typename Step> void passOver(Step step) {
 
 } // namespace
 
-void ShowHelpBrowser(const HelpHost& program) {
+void showHelpBrowser(const HelpHost& program) {
     host() = program;
     frmBrowser& browser = frmBrowser::Get();
     if (browser.isMinimized())

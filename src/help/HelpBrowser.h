@@ -16,7 +16,7 @@ namespace skv {
 
 // Shows the help browser on skv.htm, modeless; a second call shows the same window. The host answers for
 // the program's folder and settings as long as the window lives.
-void ShowHelpBrowser(const HelpHost& host = programHelpHost());
+void showHelpBrowser(const HelpHost& host = programHelpHost());
 
 // The help window: a small web browser that opens skv.htm from the program's folder.
 class frmBrowser : public QWidget {

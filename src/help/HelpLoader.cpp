@@ -92,20 +92,20 @@ QString engineObstacle(const EngineStart& start) {
         .arg(program::title());
 }
 
-void OpenHelp() {
+void openHelp() {
     const QString obstacle = engineObstacle(thisProcess());
     if (!obstacle.isEmpty()) {
         sayHelpCannotOpen(obstacle);
         return;
     }
     QString error;
-    const HelpModuleEntry showHelpBrowser = helpModule(error);
-    if (!showHelpBrowser) {
+    const HelpModuleEntry showBrowser = helpModule(error);
+    if (!showBrowser) {
         sayHelpCannotOpen(error);
         return;
     }
     const HelpHost host = programHelpHost();
-    showHelpBrowser(&host);
+    showBrowser(&host);
 }
 
 } // namespace skv

@@ -4,5 +4,5 @@
 #include <QtGlobal>
 
 extern "C" Q_DECL_EXPORT void skvShowHelpBrowser(const skv::HelpHost* host) {
-    skv::ShowHelpBrowser(*host);
+    skv::showHelpBrowser(*host);
 }

@@ -23,7 +23,7 @@ void refillCatLists(MainForm& form, int position) {
     form.repaint();
     for (int side : {kLeft, kRight}) {
         GetCatList(side);
-        SelectCatLine(side, position);
+        selectCatLine(side, position);
     }
 }
 
@@ -85,16 +85,16 @@ bool setFsActive(int number) {
     if (record.Active)
         return false;
     const QString name = rtrim(record.Name);
-    const Check check = FsActiveObstacle(number);
+    const Check check = fsActiveObstacle(number);
     if (!check.clear()) {
         state().MsgText = QStringLiteral("\r\n%1 can't be set as FS active:\r\n\r\n%2").arg(name, check.text);
         ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }
-    const SwapFailure failure = SwapFsActive(number);
+    const SwapFailure failure = swapFsActive(number);
     if (!failure.reason.isEmpty()) {
         state().MsgText = QStringLiteral("\r\n%1 couldn't be set as FS active:\r\n%2\r\n\r\n%3")
-                              .arg(name, failure.reason, SwapFailureText(failure));
+                              .arg(name, failure.reason, swapFailureText(failure));
         ShowMsg(carefull(), state().MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }

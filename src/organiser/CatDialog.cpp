@@ -36,7 +36,7 @@ QPushButton* addButton(QWidget* parent, const QString& caption) {
 constexpr int kLongestFileName = 255;
 
 // A character that no file name may hold: \ / : * ? " < > | or a control character.
-bool HasForbiddenChar(const QString& name) {
+bool hasForbiddenChar(const QString& name) {
     static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
     for (const QChar c : name)
         if (forbidden.contains(c) || c.category() == QChar::Other_Control)
@@ -63,7 +63,7 @@ QString nameRefusal(const QString& name, bool creating) {
         return QStringLiteral("You must enter a categroy name before clicking OK.\r\r\r"
                               "Click the Cancel button if you don't want to create a new categroy.");
     // The name also names the category's label file: it must stay a plain file name.
-    if (HasForbiddenChar(name))
+    if (hasForbiddenChar(name))
         return QStringLiteral("\r\nA category name can't hold any of these characters:\r\n"
                               "\\ / : * ? \" < > |\r\n"
                               "nor any control character.");

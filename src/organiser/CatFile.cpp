@@ -24,7 +24,7 @@ bool getBool(const QByteArray& bytes, int offset) {
 
 } // namespace
 
-QString CatFilePath() {
+QString catFilePath() {
     return program::folder() + QLatin1Char('/') + kCatFileName;
 }
 
@@ -44,8 +44,8 @@ CatRec decodeCatRec(const QByteArray& bytes) {
     return record;
 }
 
-QVector<CatRec> ReadCatFile() {
-    const QByteArray bytes = fso().ReadBytes(CatFilePath());
+QVector<CatRec> readCategoryFile() {
+    const QByteArray bytes = fso().ReadBytes(catFilePath());
     if (bytes.size() % kCatRecordSize != 0)
         throw SkvError(kBadRecordLength, QStringLiteral("Bad record length"));
     const int count = int(bytes.size() / kCatRecordSize);
@@ -62,31 +62,31 @@ void IniCat() {
         state().CatTable = QVector<CatRec>(1);
         WriteLog(QStringLiteral("IniCat_START"));
         state().CatTable.append({fixedText(QStringLiteral("FS Aircraft"), kCatNameWidth), true, false});
-        fso().WriteBytes(CatFilePath(), encodeCatRec(state().CatTable[1]));
+        fso().WriteBytes(catFilePath(), encodeCatRec(state().CatTable[1]));
         fso().CreateTextFile(labelFile(aircraftFolder(), QStringLiteral("FS Aircraft")));
         WriteLog(QStringLiteral("IniCat_DONE"));
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("IniCatErr : ") + error.text());
+        reportAndEnd(QStringLiteral("IniCatErr : ") + error.text());
     }
 }
 
 void writeCatRecord(int number, const CatRec& record) {
     if (number < 1)
         throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Bad record number"));
-    fso().WriteBytesAt(CatFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
+    fso().WriteBytesAt(catFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
 }
 
 void WriteCat(int number, const CatRec& record) {
     try {
         writeCatRecord(number, record);
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("WriteCatErr : ") + error.text());
+        reportAndEnd(QStringLiteral("WriteCatErr : ") + error.text());
     }
 }
 
 int AddCat(const QString& name) {
     try {
-        const QVector<CatRec> records = ReadCatFile();
+        const QVector<CatRec> records = readCategoryFile();
         int number = int(records.size());
         for (int i = 1; i < records.size(); ++i) {
             if (records[i].Deleted) {
@@ -95,10 +95,10 @@ int AddCat(const QString& name) {
             }
         }
         const CatRec record{fixedText(name, kCatNameWidth), false, false};
-        fso().WriteBytesAt(CatFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
+        fso().WriteBytesAt(catFilePath(), qint64(number - 1) * kCatRecordSize, encodeCatRec(record));
         return number;
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
+        reportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
     }
 }
 
@@ -109,7 +109,7 @@ const CatRec& catRecord(int number) {
     return table[number];
 }
 
-QString CatLine(const CatRec& record) {
+QString catLineText(const CatRec& record) {
     const QString name = rtrim(record.Name);
     return record.Active ? QStringLiteral("|> ") + name + QStringLiteral(" [FS ACTIVE]") : name;
 }

@@ -11,7 +11,7 @@ namespace skv {
 constexpr int kCatRecordSize = 34;
 constexpr int kCatNameWidth = 30;
 
-QString CatFilePath();
+QString catFilePath();
 
 // One record as the file holds it, and back: 30 Windows-1252 name bytes, then Active and Deleted as
 // 16-bit little-endian booleans (FF FF true, 00 00 false).
@@ -20,7 +20,7 @@ CatRec decodeCatRec(const QByteArray& bytes);
 
 // Every record of SKV.DAT, element 0 unused. A file of no record, or one that holds a partial record,
 // is refused: both only come from damage.
-QVector<CatRec> ReadCatFile();
+QVector<CatRec> readCategoryFile();
 
 // Writes the first category, "FS Aircraft", FS active, and its label file in AIRCRAFT.
 void IniCat();
@@ -34,6 +34,6 @@ int AddCat(const QString& name);
 const CatRec& catRecord(int number);
 
 // A category list line: "|> Name [FS ACTIVE]" for the FS active one, else the name.
-QString CatLine(const CatRec& record);
+QString catLineText(const CatRec& record);
 
 } // namespace skv

@@ -6,12 +6,12 @@
 
 namespace skv {
 
-QString StorageFolder(int number) {
+QString storageFolder(int number) {
     return state().FsPath + kStoragePrefix + twoDigits(number);
 }
 
-QString CatFolder(int number) {
-    return catRecord(number).Active ? aircraftFolder() : StorageFolder(number);
+QString catFolder(int number) {
+    return catRecord(number).Active ? aircraftFolder() : storageFolder(number);
 }
 
 QString labelFile(const QString& folder, const QString& name) {
@@ -19,7 +19,7 @@ QString labelFile(const QString& folder, const QString& name) {
 }
 
 void CreateCatFolder(int number) {
-    fso().CreateFolder(StorageFolder(number));
+    fso().CreateFolder(storageFolder(number));
 }
 
 bool IsFolderEmpty(const QString& path) {

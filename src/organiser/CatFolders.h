@@ -18,10 +18,10 @@ inline const QString kLockFileName = QStringLiteral("SKV.LCK");
 inline const QString kLabelExtension = QStringLiteral(".SKV");
 
 // The storage folder of a category: FsPath, "SKV" and the number with at least two digits.
-QString StorageFolder(int number);
+QString storageFolder(int number);
 // The folder that holds a category's aircraft: AIRCRAFT for the FS active one, else its storage
 // folder. No final '/'. Fails for a number CatTable does not hold.
-QString CatFolder(int number);
+QString catFolder(int number);
 // The label file of the category of that name in the folder.
 QString labelFile(const QString& folder, const QString& name);
 

@@ -64,18 +64,18 @@ bool taken(const QString& path) {
 }
 
 QList<Move> swapMoves(int number, int oldNumber) {
-    const QString storage = StorageFolder(number);
+    const QString storage = storageFolder(number);
     return {{defaultFolder(), storage + QLatin1Char('/') + lastName(defaultFolder()), true},
             {converterFolder(), storage + QLatin1Char('/') + kConverterFolderName, true},
             {aircraftFolder(), tmpFolder()},
             {storage, aircraftFolder()},
-            {tmpFolder(), StorageFolder(oldNumber)}};
+            {tmpFolder(), storageFolder(oldNumber)}};
 }
 
 // SKV.DAT takes a write: the old FS active record is written again as it stands.
 void checkCatFileWritable(int oldNumber) {
     const qint64 offset = qint64(oldNumber - 1) * kCatRecordSize;
-    fso().WriteBytesAt(CatFilePath(), offset, fso().ReadBytes(CatFilePath()).mid(offset, kCatRecordSize));
+    fso().WriteBytesAt(catFilePath(), offset, fso().ReadBytes(catFilePath()).mid(offset, kCatRecordSize));
 }
 
 void syncToDisk(const QString& path) {
@@ -90,12 +90,12 @@ void writeJournal(const Journal& journal) {
     for (const Move& move : journal.moves)
         lines << (move.carried ? QStringLiteral("carried") : QStringLiteral("renamed")) << move.source
               << move.destination;
-    fso().WriteBytes(SwapJournalPath(), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-    syncToDisk(SwapJournalPath());
+    fso().WriteBytes(swapJournalPath(), (lines.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    syncToDisk(swapJournalPath());
 }
 
 Journal readJournal() {
-    const QStringList lines = QString::fromUtf8(fso().ReadBytes(SwapJournalPath())).split(QLatin1Char('\n'));
+    const QStringList lines = QString::fromUtf8(fso().ReadBytes(swapJournalPath())).split(QLatin1Char('\n'));
     Journal journal;
     if (lines.value(0) != kJournalHead)
         throw SkvError(err::PathFileAccess, QStringLiteral("Unreadable swap journal"));
@@ -107,13 +107,13 @@ Journal readJournal() {
 }
 
 void removeJournal() {
-    if (fso().FileExists(SwapJournalPath()))
-        fso().DeleteFile(SwapJournalPath());
+    if (fso().FileExists(swapJournalPath()))
+        fso().DeleteFile(swapJournalPath());
 }
 
 void writeRecords(int oldNumber, int newNumber, bool swapped) {
-    CatRec oldRecord = ReadCatFile().value(oldNumber);
-    CatRec newRecord = ReadCatFile().value(newNumber);
+    CatRec oldRecord = readCategoryFile().value(oldNumber);
+    CatRec newRecord = readCategoryFile().value(newNumber);
     oldRecord.Active = !swapped;
     newRecord.Active = swapped;
     writeCatRecord(oldNumber, oldRecord);
@@ -179,7 +179,7 @@ QString swapObstacleText(int number) {
         return QStringLiteral("The default aircraft is unknown. Let the default flight in fs2000.cfg name an "
                               "aircraft that is in AIRCRAFT, then start ") +
                program::title() + QStringLiteral(" again.");
-    const QString storage = StorageFolder(number);
+    const QString storage = storageFolder(number);
     if (!fso().FolderExists(storage))
         return QStringLiteral("The category's folder ") + native(storage) + QStringLiteral(" is missing.");
     const QString aircraft = fso().resolve(aircraftFolder());
@@ -190,11 +190,11 @@ QString swapObstacleText(int number) {
     if (!fso().FolderExists(converterFolder()))
         return native(converterFolder()) + QStringLiteral(" is missing.");
     for (const QString& path :
-         {storage + QLatin1Char('/') + kConverterFolderName, tmpFolder(), StorageFolder(oldNumber)})
+         {storage + QLatin1Char('/') + kConverterFolderName, tmpFolder(), storageFolder(oldNumber)})
         if (taken(path))
             return native(path) + QStringLiteral(" already exists.");
-    if (fso().FileExists(SwapJournalPath()))
-        return shownName(QDir::toNativeSeparators(SwapJournalPath())) + QStringLiteral(" already exists.");
+    if (fso().FileExists(swapJournalPath()))
+        return shownName(QDir::toNativeSeparators(swapJournalPath())) + QStringLiteral(" already exists.");
     try {
         checkCatFileWritable(oldNumber);
     } catch (const SkvError& error) {
@@ -205,7 +205,7 @@ QString swapObstacleText(int number) {
 
 } // namespace
 
-QString SwapFailureText(const SwapFailure& failure) {
+QString swapFailureText(const SwapFailure& failure) {
     if (!failure.movedAway.isEmpty())
         return QStringLiteral("These folders could not be put back:") + CRLF + failure.movedAway.join(CRLF) + CRLF +
                CRLF + program::title() + QStringLiteral(" puts them back at its next start.");
@@ -216,7 +216,7 @@ QString SwapFailureText(const SwapFailure& failure) {
     return QStringLiteral("Every folder was put back in its place.");
 }
 
-QString SwapJournalPath() {
+QString swapJournalPath() {
     return program::folder() + QLatin1Char('/') + kSwapJournalName;
 }
 
@@ -224,12 +224,12 @@ void setSwapMoveHook(void (*hook)(int made)) {
     moveHook = hook;
 }
 
-Check FsActiveObstacle(int number) {
+Check fsActiveObstacle(int number) {
     const QString text = swapObstacleText(number);
     return text.isEmpty() ? Check{} : Check{Obstacle::SwapBlocked, text};
 }
 
-SwapFailure SwapFsActive(int number) {
+SwapFailure swapFsActive(int number) {
     Journal journal{activeNumber(), number, {}};
     for (const Move& move : swapMoves(number, journal.oldNumber))
         journal.moves.append({fso().resolve(move.source), move.destination, move.carried});
@@ -264,12 +264,12 @@ SwapFailure SwapFsActive(int number) {
     return {};
 }
 
-QString RepairInterruptedSwap() {
-    if (!QFileInfo::exists(SwapJournalPath()))
+QString repairInterruptedSwap() {
+    if (!QFileInfo::exists(swapJournalPath()))
         return QString();
     const Journal journal = readJournal();
     const int made = movesMade(journal.moves);
-    const QString name = rtrim(ReadCatFile().value(journal.newNumber).Name);
+    const QString name = rtrim(readCategoryFile().value(journal.newNumber).Name);
     if (made == journal.moves.size()) {
         writeRecords(journal.oldNumber, journal.newNumber, true);
         removeJournal();
@@ -278,7 +278,7 @@ QString RepairInterruptedSwap() {
     }
     const SwapFailure failure = rollBack(journal, made, QString());
     return QStringLiteral("Making ") + name + QStringLiteral(" FS active was cut off.") + CRLF + CRLF +
-           SwapFailureText(failure);
+           swapFailureText(failure);
 }
 
 } // namespace skv

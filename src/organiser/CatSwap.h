@@ -12,7 +12,7 @@ namespace skv {
 // the category that was FS active. Works on CatTable, FsPath and DefPlanePath; shows nothing.
 
 // Whether the swap can be made now; when not, SwapBlocked with a text for the user that says why.
-Check FsActiveObstacle(int number);
+Check fsActiveObstacle(int number);
 
 // What a swap that did not go through left behind.
 struct SwapFailure {
@@ -22,21 +22,21 @@ struct SwapFailure {
 };
 
 // For the user: where the folders are after a failed swap.
-QString SwapFailureText(const SwapFailure& failure);
+QString swapFailureText(const SwapFailure& failure);
 
 // Writes the swap journal, moves the folders, then writes the old FS active record and the new one and
 // removes the journal. When a move or a record write fails, the moves made are undone in reverse order
 // and the records put back. An undo step that fails leaves the steps that depend on it undone, the
 // others still go, and the journal stays for the next start.
-SwapFailure SwapFsActive(int number);
+SwapFailure swapFsActive(int number);
 
 // The journal of a swap under way, beside SKV.DAT.
-QString SwapJournalPath();
+QString swapJournalPath();
 
 // At start-up: a journal left by a swap that was cut off is played out. With every move made the swap is
 // completed, else its moves are undone; both records are written to agree with the folders and the
 // journal removed. Returns what happened for the user, empty when there was no journal. Failures pass.
-QString RepairInterruptedSwap();
+QString repairInterruptedSwap();
 
 // Test hook: called once the journal is written and after each move, with the number of moves made.
 void setSwapMoveHook(void (*hook)(int made));

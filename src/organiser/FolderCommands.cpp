@@ -38,7 +38,7 @@ bool moveIntoUnlessThere(const QString& folder, const QString& destination) {
 int createCategory(const QString& name) {
     const int number = AddCat(name);
     CreateCatFolder(number);
-    fso().CreateTextFile(labelFile(StorageFolder(number), name));
+    fso().CreateTextFile(labelFile(storageFolder(number), name));
     return number;
 }
 
@@ -46,7 +46,7 @@ void renameCategory(int number, const QString& name) {
     CatRec record = catRecord(number);
     record.Name = fixedText(name, kCatNameWidth);
     WriteCat(number, record);
-    const QString folder = CatFolder(number);
+    const QString folder = catFolder(number);
     // A folder without a label file simply gets its first one.
     fso().DeleteMatching(folder, QLatin1Char('*') + kLabelExtension);
     fso().CreateTextFile(labelFile(folder, rtrim(record.Name)));
@@ -55,7 +55,7 @@ void renameCategory(int number, const QString& name) {
 Check deleteObstacle(int number) {
     if (catRecord(number).Active)
         return {Obstacle::FsActive, QString()};
-    const QString folder = StorageFolder(number);
+    const QString folder = storageFolder(number);
     // A category whose storage folder is gone has nothing left to remove.
     if (fso().FolderExists(folder) && !IsFolderEmpty(folder))
         return {Obstacle::NotEmpty, QString()};
@@ -64,7 +64,7 @@ Check deleteObstacle(int number) {
 
 Check deleteCategory(int number) {
     CatRec record = catRecord(number);
-    const QString folder = StorageFolder(number);
+    const QString folder = storageFolder(number);
     const bool present = fso().FolderExists(folder);
     // Aircraft may have been moved in while the user was asked.
     if (present && !IsFolderEmpty(folder))
@@ -85,24 +85,24 @@ int transferPlanes(const QVector<PlaneRec>& rows, int category) {
     for (int i = 0; i < rows.size(); ++i) {
         if (rows[i].IsDefault)
             return i;
-        moveIntoUnlessThere(rows[i].Path, CatFolder(category));
+        moveIntoUnlessThere(rows[i].Path, catFolder(category));
     }
     return -1;
 }
 
 void sendToTrash(const QStringList& folders) {
-    const QString trash = TrashFolder();
+    const QString trash = trashFolder();
     if (!fso().FolderExists(trash))
         fso().CreateFolder(trash);
     moveEachInto(folders, trash);
 }
 
 void restoreFromTrash(const QStringList& folders, int category) {
-    moveEachInto(folders, CatFolder(category));
+    moveEachInto(folders, catFolder(category));
 }
 
 TrashListing readTrash() {
-    const QString trash = TrashFolder();
+    const QString trash = trashFolder();
     const QList<FsEntry> folders = fso().FolderExists(trash) ? fso().SubFolders(trash) : QList<FsEntry>();
     TrashListing listing;
     listing.folders = int(folders.size());

@@ -36,14 +36,14 @@ MainForm*& loaded() {
 
 // The picture box that fills the window and holds every control.
 // The picture is drawn when the window first shows: loading the window paints nothing.
-class MainPicture : public QWidget {
+class mainPicture : public QWidget {
 public:
-    explicit MainPicture(QWidget* parent) : QWidget(parent) {}
+    explicit mainPicture(QWidget* parent) : QWidget(parent) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         if (picture_.isNull())
-            picture_ = MainBackground();
+            picture_ = mainBackground();
         QPainter(this).drawPixmap(0, 0, picture_);
     }
 
@@ -99,7 +99,7 @@ MainForm::MainForm() {
 }
 
 void MainForm::buildControls() {
-    MainPic = new MainPicture(this);
+    MainPic = new mainPicture(this);
     placeTwips(MainPic, 0, 0, 9060, 7740);
 
     const std::array<QRect, 2> prmPlaces{QRect(495, 270, 3570, 465), QRect(4920, 270, 3630, 495)};
@@ -166,7 +166,7 @@ void MainForm::buildControls() {
     for (int side : {kLeft, kRight}) {
         TrfBtn[side] = new QPushButton(MainPic);
         TrfBtn[side]->setToolTip(QString::fromLatin1(transfers[side].tip));
-        const QPixmap arrow = TransferPicture(side);
+        const QPixmap arrow = transferPicture(side);
         TrfBtn[side]->setIcon(QIcon(arrow));
         TrfBtn[side]->setIconSize(arrow.size());
         const QRect& r = transfers[side].place;
@@ -188,15 +188,15 @@ void MainForm::buildControls() {
         return button;
     };
     TrashBtn[trashBtn::Restore] = iconButton("Rest&ore", "Restore aircraft from the trash",
-                                             TrashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
+                                             trashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
     TrashBtn[trashBtn::Send] = iconButton("D&elete", "Send the selected aircraft in the trash",
-                                          TrashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
-    PrgCmd[prgCmd::Help] = iconButton("&Help", nullptr, ProgramIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
+                                          trashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
+    PrgCmd[prgCmd::Help] = iconButton("&Help", nullptr, commandIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
     PrgCmd[prgCmd::Options] =
-        iconButton("O&ptions", nullptr, ProgramIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
-    PrgCmd[prgCmd::About] = iconButton("&About", nullptr, ProgramIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
+        iconButton("O&ptions", nullptr, commandIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
+    PrgCmd[prgCmd::About] = iconButton("&About", nullptr, commandIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
     PrgCmd[prgCmd::Exit] =
-        iconButton("&Exit", "Close Skyvault", ProgramIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
+        iconButton("&Exit", "Close Skyvault", commandIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
     for (int i = 0; i < 4; ++i)
         connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
     for (int i = 0; i < 2; ++i)
@@ -251,15 +251,15 @@ void MainForm::PlanesLst_Click(int side) {
 void MainForm::PrgCmd_Click(int index) {
     switch (index) {
     case prgCmd::Help:
-        OpenHelp();
+        openHelp();
         repaint();
         return;
     case prgCmd::About:
-        ShowAboutBox();
+        showAboutBox();
         repaint();
         return;
     case prgCmd::Options:
-        ShowOptions();
+        showOptions();
         repaint();
         return;
     default:
@@ -276,7 +276,7 @@ void MainForm::PrgCmd_Click(int index) {
             msgAnswer::Yes)
             return;
     }
-    EndProgram();
+    endProgram();
 }
 
 void MainForm::Form_Load() {
@@ -288,7 +288,7 @@ void MainForm::Form_Load() {
 
 void MainForm::Form_Unload() {
     UnloadPctForm();
-    EndProgram();
+    endProgram();
 }
 
 void MainForm::closeEvent(QCloseEvent* event) {
@@ -328,7 +328,7 @@ void ShowCat(int side) {
     int number = 0;
     QString folder = state().FsPath;
     passOver([&] { number = form.CatLst[side]->selectedData(); });
-    passOver([&] { folder = CatFolder(number) + QLatin1Char('/'); });
+    passOver([&] { folder = catFolder(number) + QLatin1Char('/'); });
     passOver([&] { form.PlanesLst[side]->clearLines(); });
     QString leftName;
     QString rightName;
@@ -345,15 +345,15 @@ void GetPlanesList(const QString& folder, int side) {
         list->clearLines();
         QVector<PlaneRec>& rows = state().PlanesTable[side];
         // A category whose folder has gone shows no aircraft, so that it can still be chosen and deleted.
-        rows = fso().FolderExists(folder) ? ReadCatPlanes(folder) : QVector<PlaneRec>();
+        rows = fso().FolderExists(folder) ? readCatPlanes(folder) : QVector<PlaneRec>();
         for (int row = 0; row < rows.size(); ++row)
-            list->addLine(PlaneLine(rows[row]), row);
+            list->addLine(planeLine(rows[row]), row);
         if (list->count() > 0)
             list->selectLine(0);
         SetTrfBtns();
         ui().setDefaultPointer();
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("GetPlanesListErr : ") + error.text());
+        reportAndEnd(QStringLiteral("GetPlanesListErr : ") + error.text());
     }
 }
 
@@ -372,7 +372,7 @@ void SetMainColor() {
     try {
         mainForm().paintMainColor();
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("SetMainColorErr : ") + error.text());
+        reportAndEnd(QStringLiteral("SetMainColorErr : ") + error.text());
     }
 }
 
@@ -380,27 +380,27 @@ void GetCatList(int side) {
     MainForm& form = mainForm();
     try {
         form.CatLst[side]->clearLines();
-        state().CatTable = ReadCatFile();
+        state().CatTable = readCategoryFile();
         const QVector<CatRec>& table = state().CatTable;
         for (int i = 1; i < table.size(); ++i) {
             if (!table[i].Deleted)
-                form.CatLst[side]->addLine(CatLine(table[i]), i);
+                form.CatLst[side]->addLine(catLineText(table[i]), i);
         }
         form.CatCmd[catCmd::Create]->setEnabled(form.CatLst[kLeft]->count() < kMaxCategories);
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
+        reportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());
     }
 }
 
-int CatLstCount(int side) {
+int catLstCount(int side) {
     return mainForm().CatLst[side]->count();
 }
 
-void SelectCatLine(int side, int index) {
+void selectCatLine(int side, int index) {
     mainForm().CatLst[side]->selectLine(index);
 }
 
-void ShowMainForm() {
+void showMainForm() {
     mainForm().show();
 }
 

@@ -77,7 +77,7 @@ QString leftInPlaceText(const QStringList& paths) {
     return lines.join(CRLF);
 }
 
-void TellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
+void tellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
@@ -256,9 +256,9 @@ void OptFrm::AFBtn_Click(int index) {
                                msgButtons::OkCancel);
     repaint();
     if (answer == msgAnswer::Ok) {
-        const RestoreOutcome outcome = RestoreFsAircraft(deleteCategories);
+        const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
         if (!outcome.LeftInPlace.isEmpty())
-            TellLeftInPlace(outcome, deleteCategories);
+            tellLeftInPlace(outcome, deleteCategories);
     }
     Start();
 }
@@ -272,7 +272,7 @@ void OptFrm::EmptyCmd_Click() {
     if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
                 msgButtons::OkCancel) != msgAnswer::Ok)
         return;
-    if (EmptyTrash())
+    if (emptyTrash())
         return;
     state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
                                      "\r\n"
@@ -301,7 +301,7 @@ void OptFrm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void ShowOptions() {
+void showOptions() {
     const std::unique_ptr<OptFrm> dialog(new OptFrm);
     dialog->Form_Load();
     dialog->exec();

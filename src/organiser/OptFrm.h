@@ -72,6 +72,6 @@ private:
 };
 
 // Shows the options dialog, modal; returns once it is closed.
-void ShowOptions();
+void showOptions();
 
 } // namespace skv

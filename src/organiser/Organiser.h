@@ -7,9 +7,9 @@ namespace skv {
 void SetMainColor();
 // Rebuilds CatTable from SKV.DAT and refills the side's category list.
 void GetCatList(int side);
-int CatLstCount(int side);
+int catLstCount(int side);
 // Selects a line of the side's category list; its click handler runs before this returns.
-void SelectCatLine(int side, int index);
-void ShowMainForm();
+void selectCatLine(int side, int index);
+void showMainForm();
 
 } // namespace skv

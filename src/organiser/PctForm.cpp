@@ -90,7 +90,7 @@ QPushButton* addButton(QWidget* parent, const QString& caption, const QString& t
 
 } // namespace
 
-bool IsPictureName(const QString& name) {
+bool isPictureName(const QString& name) {
     const QString upper = name.toUpper();
     return upper.contains(QStringLiteral(".GIF")) || upper.contains(QStringLiteral(".BMP")) ||
            upper.contains(QStringLiteral(".JPG"));
@@ -223,7 +223,7 @@ void MainForm::PlanesLst_DblClick(int side) {
     loaded() = viewer;
     int count = 0;
     for (const FsEntry& file : files) {
-        if (!IsPictureName(file.Name))
+        if (!isPictureName(file.Name))
             continue;
         const QImage picture = readPicture(file.Path);
         if (picture.isNull())

@@ -46,6 +46,6 @@ PctForm* loadedPctForm();
 void UnloadPctForm();
 
 // A picture file of an aircraft folder: its name holds ".GIF", ".BMP" or ".JPG" in any letter case.
-bool IsPictureName(const QString& name);
+bool isPictureName(const QString& name);
 
 } // namespace skv

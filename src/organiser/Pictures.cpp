@@ -122,7 +122,7 @@ void drawRoundSign(QPainter& p, QColor fill, const QString& sign) {
 
 } // namespace
 
-QPixmap MainBackground() {
+QPixmap mainBackground() {
     QPixmap pixmap(656, 516);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -160,7 +160,7 @@ QPixmap MainBackground() {
     return pixmap;
 }
 
-QPixmap TransferPicture(int side) {
+QPixmap transferPicture(int side) {
     QPixmap pixmap = blank(72, 30);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -174,7 +174,7 @@ QPixmap TransferPicture(int side) {
     return pixmap;
 }
 
-QIcon TrashIcon(int index) {
+QIcon trashIcon(int index) {
     if (index == 0) {
         return iconFrom([](QPainter& p) {
             drawBin(p, QColor(0x9C, 0xA8, 0xB4));
@@ -201,7 +201,7 @@ QIcon TrashIcon(int index) {
     });
 }
 
-QIcon ProgramIcon(int index) {
+QIcon commandIcon(int index) {
     switch (index) {
     case 0:
         return iconFrom([](QPainter& p) {

@@ -16,7 +16,7 @@ bool isDefaultPlane(const QString& path) {
 
 } // namespace
 
-QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
+QVector<PlaneRec> readCatPlanes(const QString& folder) {
     QVector<PlaneRec> rows;
     QStringList titles;
     QStringList sims;
@@ -39,7 +39,7 @@ QVector<PlaneRec> ReadCatPlanes(const QString& folder) {
     return rows;
 }
 
-QString PlaneLine(const PlaneRec& row) {
+QString planeLine(const PlaneRec& row) {
     QString line = rtrim(row.Title);
     if (row.Linked)
         line += QStringLiteral(" (L)");

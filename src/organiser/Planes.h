@@ -9,10 +9,10 @@ namespace skv {
 // The rows of one category folder (path ending in '/'): one per aircraft title of every aircraft
 // folder that holds an aircraft.cfg, FSFSCONV left out, sub-folders in listing order, titles in file
 // order. Fails when the folder cannot be listed.
-QVector<PlaneRec> ReadCatPlanes(const QString& folder);
+QVector<PlaneRec> readCatPlanes(const QString& folder);
 
 // An aircraft list line: "|> " and " [DEFAULT]" around the default aircraft, " (L)" after a title that
 // shares its folder with others.
-QString PlaneLine(const PlaneRec& row);
+QString planeLine(const PlaneRec& row);
 
 } // namespace skv

@@ -15,7 +15,7 @@ namespace {
 QList<FsEntry> storageFolders() {
     QList<FsEntry> folders;
     for (const FsEntry& folder : fso().SubFolders(state().FsPath))
-        if (IsStorageFolderName(folder.Name))
+        if (isStorageFolderName(folder.Name))
             folders.append(folder);
     return folders;
 }
@@ -36,7 +36,7 @@ void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
 QString owningCategory(const QString& storage) {
     const QVector<CatRec>& table = state().CatTable;
     for (int number = 1; number < table.size(); ++number)
-        if (!table[number].Deleted && !table[number].Active && StorageFolder(number) == storage)
+        if (!table[number].Deleted && !table[number].Active && storageFolder(number) == storage)
             return rtrim(table[number].Name);
     return QString();
 }
@@ -54,11 +54,11 @@ QString leftInPlaceLine(const QString& path) {
     return QStringLiteral("\"%1\" in \"%2\"").arg(aircraft, category);
 }
 
-bool IsStorageFolderName(const QString& name) {
+bool isStorageFolderName(const QString& name) {
     return name.contains(kStoragePrefix) && !name.contains(kTrashFolderName);
 }
 
-RestoreOutcome RestoreFsAircraft(bool deleteCategories) {
+RestoreOutcome restoreFsAircraft(bool deleteCategories) {
     RestoreOutcome outcome;
     const QList<FsEntry> folders = storageFolders();
     for (const FsEntry& storage : folders)
@@ -69,20 +69,20 @@ RestoreOutcome RestoreFsAircraft(bool deleteCategories) {
         return outcome;
     for (const FsEntry& storage : folders)
         fso().DeleteFolder(storage.Path);
-    if (fso().FileExists(CatFilePath()))
-        fso().DeleteFile(CatFilePath());
+    if (fso().FileExists(catFilePath()))
+        fso().DeleteFile(catFilePath());
     outcome.CategoriesDeleted = true;
     return outcome;
 }
 
-QString TrashFolder() {
+QString trashFolder() {
     return state().FsPath + kTrashFolderName;
 }
 
-bool EmptyTrash() {
-    if (!fso().FolderExists(TrashFolder()))
+bool emptyTrash() {
+    if (!fso().FolderExists(trashFolder()))
         return false;
-    fso().DeleteFolder(TrashFolder());
+    fso().DeleteFolder(trashFolder());
     return true;
 }
 

@@ -55,7 +55,7 @@ void MainForm::TrfBtn_Click(int side) {
         CatLst_Click(kLeft);
         CatLst_Click(kRight);
     } catch (const SkvError& error) {
-        ReportAndEnd(QStringLiteral("TrfBtnErr :") + error.text());
+        reportAndEnd(QStringLiteral("TrfBtnErr :") + error.text());
     }
 }
 

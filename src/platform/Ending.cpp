@@ -16,7 +16,7 @@ EndingWatcher& watcher() {
 }
 } // namespace
 
-void EndProgram(int exitCode) {
+void endProgram(int exitCode) {
     std::fflush(stdout);
     std::fflush(stderr);
     if (watcher())
@@ -28,7 +28,7 @@ void setEndingWatcher(EndingWatcher w) {
     watcher() = std::move(w);
 }
 
-StandardAnswer ShowStandardBox(const QString& text, StandardButtons buttons, bool exclamation) {
+StandardAnswer showStandardBox(const QString& text, StandardButtons buttons, bool exclamation) {
     if (handler())
         return handler()(text, buttons, exclamation);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
@@ -39,9 +39,9 @@ void setStandardBoxHandler(StandardBoxHandler h) {
     handler() = std::move(h);
 }
 
-void ReportAndEnd(const QString& text) {
-    ShowStandardBox(text);
-    EndProgram(1);
+void reportAndEnd(const QString& text) {
+    showStandardBox(text);
+    endProgram(1);
 }
 
 } // namespace skv

@@ -7,9 +7,9 @@
 namespace skv {
 
 // Ends the program at once: no window's unload handler runs and nothing is saved.
-[[noreturn]] void EndProgram(int exitCode = 0);
+[[noreturn]] void endProgram(int exitCode = 0);
 
-// Called by EndProgram just before the process ends; it may end the process itself. Test programs
+// Called by endProgram just before the process ends; it may end the process itself. Test programs
 // watch with it, so that an end reached where no test expects one cannot pass for a finished run.
 using EndingWatcher = std::function<void(int exitCode)>;
 void setEndingWatcher(EndingWatcher watcher);
@@ -17,7 +17,7 @@ void setEndingWatcher(EndingWatcher watcher);
 // The platform's standard message box: the text, the program title as its title.
 enum class StandardButtons { Ok, RetryCancel };
 enum class StandardAnswer { Ok, Retry, Cancel };
-StandardAnswer ShowStandardBox(const QString& text, StandardButtons buttons = StandardButtons::Ok,
+StandardAnswer showStandardBox(const QString& text, StandardButtons buttons = StandardButtons::Ok,
                                bool exclamation = false);
 
 // The windowed program installs the real box; without one the text goes to standard error and the
@@ -26,6 +26,6 @@ using StandardBoxHandler = std::function<StandardAnswer(const QString& text, Sta
 void setStandardBoxHandler(StandardBoxHandler handler);
 
 // The usual error handler's report: the standard box with the text, then the end of the program.
-[[noreturn]] void ReportAndEnd(const QString& text);
+[[noreturn]] void reportAndEnd(const QString& text);
 
 } // namespace skv

@@ -14,13 +14,13 @@ QByteArray catRecord(const QByteArray& name, bool active, bool deleted) {
 }
 
 void writeCatFile(const QByteArray& bytes) {
-    QFile file(CatFilePath());
+    QFile file(catFilePath());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
 }
 
 QByteArray readCatFile() {
-    QFile file(CatFilePath());
+    QFile file(catFilePath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

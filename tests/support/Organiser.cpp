@@ -54,8 +54,8 @@ void Organiser::fill() {
     SetMainColor();
     for (int side : {kLeft, kRight}) {
         GetCatList(side);
-        if (CatLstCount(side) > 0)
-            SelectCatLine(side, 0);
+        if (catLstCount(side) > 0)
+            selectCatLine(side, 0);
     }
 }
 

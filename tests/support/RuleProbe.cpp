@@ -18,7 +18,7 @@ private slots:
     }
     void end() {
         if (way() == "fail, then the program's end" || way() == "the program's end before the last test")
-            skv::EndProgram(0);
+            skv::endProgram(0);
         if (way() == "a plain exit before the last test")
             std::_Exit(0);
     }
