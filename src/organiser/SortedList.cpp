@@ -6,8 +6,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <span>
-#include <vector>
+#include <string>
+#include <string_view>
 
 namespace skv {
 namespace {
@@ -18,15 +18,14 @@ constexpr int kInvalidArrayIndex = 381;
 // Blanks and punctuation, then digits, then letters.
 enum class CharClass { Other, Digit, Letter };
 
-// One step of the order: a character, or one of the two letters that Æ, Œ or ß stand for.
-struct SortUnit {
-    CharClass kind;
-    char32_t key;
-    bool operator==(const SortUnit&) const = default;
-    bool operator<(const SortUnit& other) const { return kind != other.kind ? kind < other.kind : key < other.key; }
-};
-
+// One step of the order: a character, or one of the two letters that Æ, Œ or ß stand for, its class in
+// the high bits so that a line compares as a plain run of numbers.
+using SortUnit = char32_t;
 using SortUnits = QVarLengthArray<SortUnit, 96>;
+
+constexpr SortUnit sortUnit(CharClass kind, char32_t key) {
+    return SortUnit(kind) << 24 | key;
+}
 
 // Keys are doubled so that a letter can stand between two others.
 constexpr char32_t letterKey(char16_t base) {
@@ -56,7 +55,7 @@ bool appendWesternLetter(char16_t folded, SortUnits& units) {
             continue;
         for (const char32_t key : western.keys)
             if (key != 0)
-                units.append({CharClass::Letter, key});
+                units.append(sortUnit(CharClass::Letter, key));
         return true;
     }
     return false;
@@ -76,23 +75,23 @@ SortUnits sortUnits(const QString& text) {
         if (c.unicode() < 0x80) {
             const char16_t lower = c.toLower().unicode();
             if (c.isLetter())
-                units.append({CharClass::Letter, letterKey(lower)});
+                units.append(sortUnit(CharClass::Letter, letterKey(lower)));
             else
-                units.append({c.isDigit() ? CharClass::Digit : CharClass::Other, lower});
+                units.append(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, lower));
             continue;
         }
         const char16_t base = baseFolded(c);
         if (!c.isLetter())
-            units.append({c.isDigit() ? CharClass::Digit : CharClass::Other, base});
+            units.append(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, base));
         else if (!appendWesternLetter(base, units))
-            units.append({CharClass::Letter, letterKey(base)});
+            units.append(sortUnit(CharClass::Letter, letterKey(base)));
     }
     return units;
 }
 
-bool unitsLess(std::span<const SortUnit> unitsA, const QString& a, std::span<const SortUnit> unitsB, const QString& b) {
-    if (!std::ranges::equal(unitsA, unitsB))
-        return std::lexicographical_compare(unitsA.begin(), unitsA.end(), unitsB.begin(), unitsB.end());
+bool unitsLess(std::u32string_view unitsA, const QString& a, std::u32string_view unitsB, const QString& b) {
+    if (const int order = unitsA.compare(unitsB); order != 0)
+        return order < 0;
     // Same letters: a stable order all the same.
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
@@ -123,7 +122,7 @@ private:
     }
 
     QString text_;
-    std::vector<SortUnit> units_; // sized to the line: thousands of lines are kept
+    std::u32string units_; // sized to the line: thousands of lines are kept
 };
 
 // The list box answers the left button only: the others neither select a line nor click.
@@ -147,7 +146,9 @@ private:
 } // namespace
 
 bool listLess(const QString& a, const QString& b) {
-    return unitsLess(sortUnits(a), a, sortUnits(b), b);
+    const SortUnits unitsA = sortUnits(a);
+    const SortUnits unitsB = sortUnits(b);
+    return unitsLess({unitsA.data(), size_t(unitsA.size())}, a, {unitsB.data(), size_t(unitsB.size())}, b);
 }
 
 SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent) : QListWidget(parent) {
