@@ -100,7 +100,10 @@ bool unitsLess(std::u32string_view unitsA, const QString& a, std::u32string_view
 // A line keeps its sort key: a list of thousands of lines compares each line many times while it fills.
 class SortedItem : public QListWidgetItem {
 public:
-    explicit SortedItem(const QString& text) : QListWidgetItem(text) { keep(text); }
+    // The item type tells a line of this list from any other without a cast that searches the classes.
+    static constexpr int kType = QListWidgetItem::UserType;
+
+    explicit SortedItem(const QString& text) : QListWidgetItem(text, nullptr, kType) { keep(text); }
 
     void setData(int role, const QVariant& value) override {
         QListWidgetItem::setData(role, value);
@@ -109,8 +112,10 @@ public:
     }
 
     bool operator<(const QListWidgetItem& other) const override {
-        if (const auto* sorted = dynamic_cast<const SortedItem*>(&other))
-            return unitsLess(units_, text_, sorted->units_, sorted->text_);
+        if (other.type() == kType) {
+            const auto& sorted = static_cast<const SortedItem&>(other);
+            return unitsLess(units_, text_, sorted.units_, sorted.text_);
+        }
         return listLess(text(), other.text());
     }
 
