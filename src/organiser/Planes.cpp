@@ -23,7 +23,10 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
     // Read where the disk has the folder (AIRCRAFT may be spelled Aircraft there): each aircraft.cfg is
     // then opened as named, without looking its folders up again.
     const QString onDisk = fso().resolve(folder);
-    for (const FsEntry& sub : fso().SubFolders(onDisk)) {
+    const QList<FsEntry> subs = fso().SubFolders(onDisk);
+    // Most folders hold one aircraft: the table takes its size once instead of growing thousands of rows.
+    rows.reserve(subs.size());
+    for (const FsEntry& sub : subs) {
         // FS2000's own converter folder is no aircraft.
         if (sub.Name == kConverterFolderName)
             continue;
