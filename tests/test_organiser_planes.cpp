@@ -5,6 +5,7 @@
 #include "support/FsTree.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QTest>
 
 using namespace skv;
@@ -29,6 +30,8 @@ private slots:
     void linkedFromTwoTitles();
     void defaultMarkFollowsTheIdentifiedFolder_data();
     void defaultMarkFollowsTheIdentifiedFolder();
+    void rereadSeesWhatChanged_data();
+    void rereadSeesWhatChanged();
     void manyTitlesAndLongPathsFitWhole();
     void lineText_data();
     void lineText();
@@ -115,6 +118,46 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
         count += row.IsDefault ? 1 : 0;
     }
     QCOMPARE(count, marked);
+}
+
+// Two fills in a row may share one reading of the folder, but never past a change they could show.
+void OrganiserPlanesTest::rereadSeesWhatChanged_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("eventLoop");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList before{"Beech Baron", "Cessna Skylane"};
+    QTest::newRow("nothing changed") << QString() << false << before;
+    QTest::newRow("a folder added") << "add" << false << QStringList{"Beech Baron", "Cessna Skylane", "Piper Cub"};
+    QTest::newRow("a folder taken away") << "remove" << false << QStringList{"Cessna Skylane"};
+    QTest::newRow("the default aircraft identified")
+        << "default" << false << QStringList{"Beech Baron", "|> Cessna Skylane [DEFAULT]"};
+    QTest::newRow("a title edited, the event loop ran")
+        << "title" << true << QStringList{"Beech Baron", "Cessna Skylane II"};
+}
+
+void OrganiserPlanesTest::rereadSeesWhatChanged() {
+    QFETCH(QString, change);
+    QFETCH(bool, eventLoop);
+    QFETCH(QStringList, lines);
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    state().DefPlanePath.clear();
+    tree.addAircraft("SKV02/baron", {{"Beech Baron", "baron"}});
+    tree.addAircraft("SKV02/c182", {{"Cessna Skylane", "c182"}});
+    const QString folder = tree.path("SKV02/");
+    QCOMPARE(::lines(readCatPlanes(folder)), (QStringList{"Beech Baron", "Cessna Skylane"}));
+    if (change == "add")
+        tree.addAircraft("SKV02/cub", {{"Piper Cub", "cub"}});
+    else if (change == "remove")
+        QVERIFY(QDir(tree.path("SKV02/baron")).removeRecursively());
+    else if (change == "default")
+        state().DefPlanePath = tree.path("SKV02/c182");
+    else if (change == "title")
+        tree.addAircraft("SKV02/c182", {{"Cessna Skylane II", "c182"}});
+    if (eventLoop)
+        QCoreApplication::processEvents();
+    QCOMPARE(::lines(readCatPlanes(folder)), lines);
 }
 
 void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {
