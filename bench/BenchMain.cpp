@@ -204,7 +204,11 @@ void fillFigure(Organiser& organiser) {
     organiser.show(1, 0);
     Figure f{QStringLiteral("category fill, %1 aircraft").arg(count)};
     f.goal = 2.0;
-    f.program = median(runs, [&] { return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); }); });
+    f.program = median(runs, [&] {
+        // A click reaches the list from the event loop, which drops the rows start-up keeps for its second fill.
+        QCoreApplication::processEvents();
+        return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); });
+    });
     if (skv::mainForm().PlanesLst[skv::kLeft]->count() != count)
         qFatal("the fill did not list every aircraft");
     f.floor = median(runs, [&] { return timed([&] { readFolder(organiser.storage(2)); }); });
