@@ -7,6 +7,7 @@
 #include "app/Log.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "platform/Ansi.h"
 #include "platform/DiskName.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
@@ -79,8 +80,9 @@ QString findAircraftFolder(const QString& name, QString& work) {
     for (const FsEntry& folder : fso().SubFolders(aircraftFolder())) {
         if (folder.Path.compare(converter, Qt::CaseInsensitive) == 0)
             continue;
-        const QString cfg = fso().ExistingFile(folder.Path + QLatin1Char('/') + kAircraftCfgName);
-        if (!cfg.isEmpty() && holdsTitle(fso().ReadAll(cfg), name, work))
+        QByteArray cfg;
+        if (fso().ReadExistingFile(folder.Path + QLatin1Char('/') + kAircraftCfgName, cfg) &&
+            holdsTitle(ansi::decode(cfg), name, work))
             return folder.Path;
     }
     return QString();

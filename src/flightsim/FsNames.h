@@ -8,8 +8,9 @@ namespace skv {
 inline const QString kAircraftFolderName = QStringLiteral("AIRCRAFT");
 // The aircraft converter's folder in AIRCRAFT: it stays there whichever category is FS active.
 inline const QString kConverterFolderName = QStringLiteral("FSFSCONV");
-// An aircraft folder's description of its aircraft.
-inline const QString kAircraftCfgName = QStringLiteral("aircraft.cfg");
+// An aircraft folder's description of its aircraft, spelled as Windows writes it: that spelling opens at once
+// on a tree copied from Windows, and the file layer finds any other one.
+inline const QString kAircraftCfgName = QStringLiteral("Aircraft.cfg");
 inline const QString kFsProgramName = QStringLiteral("FS2000.exe");
 // The simulator's settings, the copy taken before the default flight is written into them, and the name
 // they are written back under.

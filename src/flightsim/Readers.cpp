@@ -73,10 +73,8 @@ void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims)
     try {
         titles = QStringList{QString()};
         sims = QStringList{QString()};
-        // Windows writes the name as "Aircraft.cfg": that spelling opens at once on a tree copied from
-        // Windows, and the layer finds any other one.
         QByteArray bytes;
-        if (!fso().ReadExistingFile(folder + QStringLiteral("/Aircraft.cfg"), bytes))
+        if (!fso().ReadExistingFile(folder + QLatin1Char('/') + kAircraftCfgName, bytes))
             return;
         for (const QString& section : sections(ansi::decode(bytes))) {
             // A section without a title describes no aircraft; one odd add-on must not stop the lists.
