@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -78,6 +79,7 @@ private slots:
     void iconWithoutPictureIsAnError();
     void folderDialogLayout();
     void folderDialogEnterPressesOnlyAFocusedButton();
+    void picturesPaintedInThePoolAreTheWindowThreadsOwn();
 };
 
 // The folder dialog stays loaded once asked; every test that wants it starts with a new one.
@@ -367,6 +369,40 @@ void DialogsTest::folderDialogEnterPressesOnlyAFocusedButton() {
     QVERIFY(dialog.isHidden());
     QCOMPARE(dialog.Tag, QString("/typed/by/hand"));
     QVERIFY(env.logTags().contains("Fs2KPathDlg_OKButtonPressed"));
+}
+
+// A picture painted in Qt's pool has the pixels it has when painted in the window thread: the opaque
+// one without a ground of its own, the other one on a transparent ground.
+void DialogsTest::picturesPaintedInThePoolAreTheWindowThreadsOwn() {
+    auto scene = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(QRect(0, 0, 300, 200), QColor(0x12, 0x2c, 0x52));
+        p.setPen(QPen(QColor(150, 190, 230, 90), 1));
+        p.setBrush(QColor(0, 8, 20, 110));
+        p.drawRoundedRect(QRectF(10.5, 10.5, 220, 170), 8, 8);
+        p.setFont(sansFont(10, true));
+        p.setPen(QColor(200, 225, 255, 150));
+        p.drawText(QRect(0, 150, 300, 40), Qt::AlignCenter, QStringLiteral("SKYVAULT"));
+    };
+    auto partial = [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(200, 40, 40, 160));
+        p.drawEllipse(QRectF(20, 20, 120, 80));
+    };
+    for (const auto& [paint, opaque] : {std::pair{std::function<void(QPainter&)>(scene), true},
+                                        std::pair{std::function<void(QPainter&)>(partial), false}}) {
+        QPixmap own(300, 200);
+        if (!opaque)
+            own.fill(Qt::transparent);
+        {
+            QPainter p(&own);
+            paint(p);
+        }
+        const QPixmap pooled = artwork::painted(QSize(300, 200), opaque, paint);
+        QCOMPARE(pooled.hasAlphaChannel(), !opaque);
+        QCOMPARE(pooled.toImage().convertToFormat(QImage::Format_ARGB32),
+                 own.toImage().convertToFormat(QImage::Format_ARGB32));
+    }
 }
 
 QTEST_MAIN(DialogsTest)

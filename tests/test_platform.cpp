@@ -159,9 +159,13 @@ void PlatformTest::textHelpers() {
     QCOMPARE(rtrim("  a b  "), QString("  a b"));
     QCOMPARE(twoDigits(7), QString("07"));
     QCOMPARE(twoDigits(100), QString("100"));
-    QCOMPARE(leadingNumber("255"), 255.0);
-    QCOMPARE(leadingNumber("12abc"), 12.0);
-    QCOMPARE(leadingNumber("abc"), 0.0);
+    const QList<QPair<QString, double>> numbers{
+        {"255", 255},   {"12abc", 12},   {"abc", 0},       {"  -3.5e2x", -350}, {"+.5", 0.5}, {"1.", 1},
+        {".", 0},       {"-", 0},        {"1e", 1},        {"1e+", 1},          {"2E-1", 0.2}, {"\t7 8", 7},
+        {"--1", 0},     {"1.2.3", 1.2},  {"", 0},          {"0x1F", 0},
+    };
+    for (const auto& [text, number] : numbers)
+        QVERIFY2(leadingNumber(text) == number, qPrintable(text));
 }
 
 // The stamp of a log line: the short date, a blank, the long time with its seconds, no time-zone name.

@@ -6,7 +6,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QRegion>
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTransform>
+#include <QWidget>
 
 #include <cmath>
 
@@ -97,34 +101,59 @@ void drawBin(QPainter& p, const QRectF& body) {
 
 } // namespace
 
+QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& paint) {
+    // A pixmap belongs to the window thread: the pool paints an image in the pixmap's own format.
+    QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (!opaque)
+        image.fill(Qt::transparent);
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        {
+            QPainter p(&image);
+            paint(p);
+        }
+        done.release();
+    });
+    done.acquire();
+    return QPixmap::fromImage(std::move(image));
+}
+
+void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture) {
+    QPainter p(window);
+    for (const QRect& rect : region) {
+        p.setClipRect(rect);
+        p.drawPixmap(rect.topLeft(), picture, rect);
+    }
+}
+
 QPixmap splashPanel() {
-    QPixmap pixmap = blank(456, 257);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
+    // The plate covers the whole picture.
+    return painted(QSize(456, 257), true, [](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
 
-    QLinearGradient plate(0, 0, 0, 257);
-    plate.setColorAt(0, QColor(0xa4, 0xa8, 0xad));
-    plate.setColorAt(1, QColor(0x74, 0x78, 0x7d));
-    p.fillRect(pixmap.rect(), plate);
-    p.setPen(QPen(QColor(0xd0, 0xd3, 0xd6), 1));
-    p.drawLine(0, 0, 455, 0);
-    p.drawLine(0, 0, 0, 256);
-    p.setPen(QPen(QColor(0x40, 0x43, 0x47), 1));
-    p.drawLine(455, 0, 455, 256);
-    p.drawLine(0, 256, 455, 256);
+        QLinearGradient plate(0, 0, 0, 257);
+        plate.setColorAt(0, QColor(0xa4, 0xa8, 0xad));
+        plate.setColorAt(1, QColor(0x74, 0x78, 0x7d));
+        p.fillRect(QRect(0, 0, 456, 257), plate);
+        p.setPen(QPen(QColor(0xd0, 0xd3, 0xd6), 1));
+        p.drawLine(0, 0, 455, 0);
+        p.drawLine(0, 0, 0, 256);
+        p.setPen(QPen(QColor(0x40, 0x43, 0x47), 1));
+        p.drawLine(455, 0, 455, 256);
+        p.drawLine(0, 256, 455, 256);
 
-    // The display, sunk into the plate.
-    const QRectF display(18.5, 11.5, 419, 183);
-    p.setPen(QPen(QColor(0x3c, 0x3f, 0x43), 3));
-    p.setBrush(Qt::black);
-    p.drawRoundedRect(display, 6, 6);
-    p.setPen(QPen(QColor(0xc8, 0xcb, 0xce), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(display.adjusted(-2, -2, 2, 2), 7, 7);
+        // The display, sunk into the plate.
+        const QRectF display(18.5, 11.5, 419, 183);
+        p.setPen(QPen(QColor(0x3c, 0x3f, 0x43), 3));
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(display, 6, 6);
+        p.setPen(QPen(QColor(0xc8, 0xcb, 0xce), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(display.adjusted(-2, -2, 2, 2), 7, 7);
 
-    for (const QPointF centre : {QPointF(9, 9), QPointF(447, 9), QPointF(9, 248), QPointF(447, 248)})
-        screw(p, centre, 5);
-    return pixmap;
+        for (const QPointF centre : {QPointF(9, 9), QPointF(447, 9), QPointF(9, 248), QPointF(447, 248)})
+            screw(p, centre, 5);
+    });
 }
 
 QPixmap dialogBackground(QSize size) {

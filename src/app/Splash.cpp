@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -144,8 +145,8 @@ bool frmSplash::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void frmSplash::paintEvent(QPaintEvent*) {
-    QPainter(this).drawPixmap(0, 0, background_);
+void frmSplash::paintEvent(QPaintEvent* event) {
+    artwork::drawPicture(this, event->region(), background_);
 }
 
 // Form_KeyPress: any key that yields a character takes the splash away.

@@ -7,6 +7,7 @@
 #include "PctForm.h"
 #include "Pictures.h"
 #include "Planes.h"
+#include "app/Artwork.h"
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -19,6 +20,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -41,10 +43,10 @@ public:
     explicit mainPicture(QWidget* parent) : QWidget(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (picture_.isNull())
             picture_ = mainBackground();
-        QPainter(this).drawPixmap(0, 0, picture_);
+        artwork::drawPicture(this, event->region(), picture_);
     }
 
 private:

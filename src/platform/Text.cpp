@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-#include <QRegularExpression>
 
 namespace skv {
 
@@ -103,10 +102,35 @@ QString generalDate() {
     return cache.shown;
 }
 
+// Leading blanks, a sign, digits with a decimal point, an exponent; the rest of the text is not read.
+// Read by hand: a regular expression here would load its engine into every start for one number.
 double leadingNumber(const QString& text) {
-    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)([eE][-+]?\\d+)?"));
-    const QRegularExpressionMatch m = number.match(text);
-    return m.hasMatch() ? m.captured(0).trimmed().toDouble() : 0.0;
+    const qsizetype size = text.size();
+    auto digitsFrom = [&](qsizetype at) {
+        while (at < size && text[at].isDigit())
+            ++at;
+        return at;
+    };
+    auto isSign = [&](qsizetype at) { return at < size && (text[at] == u'-' || text[at] == u'+'); };
+    qsizetype start = 0;
+    while (start < size && text[start].isSpace())
+        ++start;
+    const qsizetype digits = isSign(start) ? start + 1 : start;
+    qsizetype end = digitsFrom(digits);
+    if (end < size && text[end] == u'.') {
+        const qsizetype fraction = digitsFrom(end + 1);
+        if (end > digits || fraction > end + 1)
+            end = fraction;
+    }
+    if (end == digits)
+        return 0.0;
+    if (end < size && (text[end] == u'e' || text[end] == u'E')) {
+        const qsizetype exponent = isSign(end + 1) ? end + 2 : end + 1;
+        const qsizetype exponentEnd = digitsFrom(exponent);
+        if (exponentEnd > exponent)
+            end = exponentEnd;
+    }
+    return text.mid(start, end - start).toDouble();
 }
 
 QString twoDigits(int number) {
