@@ -60,7 +60,7 @@ void Organiser::show(int leftLine, int rightLine) {
 void Organiser::selectAllPlanes(int side) {
     skv::SortedList* list = skv::mainForm().PlanesLst[side];
     for (int line = 0; line < list->count(); ++line)
-        list->item(line)->setSelected(true);
+        list->selectionModel()->select(list->model()->index(line, 0), QItemSelectionModel::Select);
     skv::state().PlaneSide = side;
     skv::state().LastSide = side;
 }

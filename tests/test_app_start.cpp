@@ -157,8 +157,8 @@ void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
         for (int side : {0, 1}) {
             const MainForm& form = mainForm();
             notes.add(QString("%1: %2 / %3 / %4")
-                          .arg(side == 0 ? "left" : "right", form.CatLst[side]->item(0)->text(),
-                               form.PlanesLst[side]->item(0)->text())
+                          .arg(side == 0 ? "left" : "right", form.CatLst[side]->lineText(0),
+                               form.PlanesLst[side]->lineText(0))
                           .arg(form.PlanesLst[side]->count()));
         }
         notes.add(QString("window shown %1, CatSide %2, LastSide %3")
@@ -319,7 +319,9 @@ void StartTest::startErrorOffersRetryAndCancel() {
             if (nth > 0)
                 fso().failNth(op, nth);
             Start();
-            notes.add(QString("selected %1 %2").arg(catLstCount(kRight)).arg(mainForm().CatLst[kRight]->currentRow()));
+            notes.add(QString("selected %1 %2")
+                          .arg(catLstCount(kRight))
+                          .arg(mainForm().CatLst[kRight]->currentIndex().row()));
         },
         {answer});
     QCOMPARE(result.standardBoxes, QStringList{"StartErr : Permission denied"});

@@ -378,7 +378,8 @@ void CatCommandsTest::setFsActiveRoundTrip() {
     QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
     // And back: the tree is as it was.
     selectCatLine(kRight, 1);
-    QCOMPARE(mainForm().CatLst[kRight]->currentItem()->text(), QString("FS Aircraft"));
+    QCOMPARE(mainForm().CatLst[kRight]->lineText(mainForm().CatLst[kRight]->currentIndex().row()),
+             QString("FS Aircraft"));
     mainForm().CatCmd_Click(SetFsActive);
     QCOMPARE(organiser.snapshot(), before);
     QCOMPARE(names(state().CatTable), QByteArray("1:FS Aircraft* 2:Warbirds 3:Jets"));

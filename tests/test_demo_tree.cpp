@@ -2,12 +2,14 @@
 #include "app/Start.h"
 #include "organiser/MainForm.h"
 #include "platform/SettingsStore.h"
+#include "support/Lists.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace skv;
 
@@ -37,10 +39,12 @@ void DemoTreeTest::startUpMarksTheDefaultAircraftFirst() {
     for (int side : {kLeft, kRight}) {
         const SortedList* planes = mainForm().PlanesLst[side];
         QVERIFY(planes->count() > 3);
-        const QString first = planes->item(0)->text();
+        const QStringList texts = test::lines(planes);
+        const QString first = texts[0];
         QVERIFY2(first.startsWith("|> ") && first.endsWith(" [DEFAULT]"), qPrintable(first));
-        QCOMPARE(planes->findItems("[DEFAULT]", Qt::MatchContains).size(), 1);
-        QVERIFY(planes->findItems(" (L)", Qt::MatchEndsWith).size() >= 3);
+        QCOMPARE(texts.filter("[DEFAULT]", Qt::CaseInsensitive).size(), 1);
+        QVERIFY(std::count_if(texts.begin(), texts.end(),
+                              [](const QString& text) { return text.endsWith(" (L)", Qt::CaseInsensitive); }) >= 3);
     }
     QCOMPARE(state().CatSide, 1);
     QCOMPARE(state().LastSide, 1);

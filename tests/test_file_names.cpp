@@ -13,7 +13,6 @@
 #include "support/Trash.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>

@@ -2,6 +2,7 @@
 #include "platform/SkvError.h"
 #include "support/Lists.h"
 
+#include <QApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -9,8 +10,22 @@ using namespace skv;
 
 namespace {
 
-QPoint lineCentre(QListWidget& list, int row) {
-    return list.visualItemRect(list.item(row)).center();
+QPoint lineCentre(const SortedList& list, int row) {
+    return test::lineRect(&list, row).center();
+}
+
+// Where a line's tick box stands, if it has one.
+QPoint lineBox(const SortedList& list, int row) {
+    const QRect place = test::lineRect(&list, row);
+    return QPoint(place.left() + place.height() / 2 + 1, place.center().y());
+}
+
+// Each line as "text #data", top to bottom.
+QStringList linesWithData(const SortedList& list) {
+    QStringList out;
+    for (int row = 0; row < list.count(); ++row)
+        out.append(QStringLiteral("%1 #%2").arg(list.lineText(row)).arg(list.lineData(row)));
+    return out;
 }
 
 } // namespace
@@ -21,6 +36,11 @@ private slots:
     void keepsLinesSorted_data();
     void keepsLinesSorted();
     void itemDataStaysWithItsLine();
+    void bulkAddComesOutAsLinesAddedOneByOne_data();
+    void bulkAddComesOutAsLinesAddedOneByOne();
+    void tickBoxesFollowClicksAndSpace_data();
+    void tickBoxesFollowClicksAndSpace();
+    void typingALetterSelectsALine();
     void codeSelectionClicksOnceAtOnce();
     void userActionsClickOnce();
     void selectedLinesFollowTheUsersClicks_data();
@@ -73,7 +93,7 @@ void OrganiserListsTest::keepsLinesSorted() {
         list.addLine(added[i], i);
     QCOMPARE(test::lines(&list), sorted);
     for (int i = 0; i < list.count(); ++i)
-        QCOMPARE(list.lineData(i), int(added.indexOf(list.item(i)->text())));
+        QCOMPARE(list.lineData(i), int(added.indexOf(list.lineText(i))));
 }
 
 void OrganiserListsTest::itemDataStaysWithItsLine() {
@@ -85,6 +105,119 @@ void OrganiserListsTest::itemDataStaysWithItsLine() {
     list.selectLine(1);
     QCOMPARE(list.selectedData(), 3);
     QVERIFY_THROWS_EXCEPTION(SkvError, list.selectLine(2));
+}
+
+void OrganiserListsTest::bulkAddComesOutAsLinesAddedOneByOne_data() {
+    QTest::addColumn<QStringList>("before"); // added one by one first, data 100, 101, ...
+    QTest::addColumn<QStringList>("added");  // added at once, data 0, 1, ...
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("in the lines' order")
+        << QStringList{}
+        << QStringList{"Warbirds", "airliners", "|> FS Aircraft [FS ACTIVE]", "737 family", "Æro", "Adam"}
+        << QStringList{
+               "|> FS Aircraft [FS ACTIVE] #2", "737 family #3", "Adam #5", "Æro #4", "airliners #1", "Warbirds #0"};
+    QTest::newRow("same titles, the later first") << QStringList{} << QStringList{"Cub", "Beaver", "Cub", "Cub"}
+                                                  << QStringList{"Beaver #1", "Cub #3", "Cub #2", "Cub #0"};
+    QTest::newRow("same letters, by their case")
+        << QStringList{} << QStringList{"cub", "Cub", "CUB"} << QStringList{"CUB #2", "Cub #1", "cub #0"};
+    QTest::newRow("into a list with lines")
+        << QStringList{"Cub", "Mooney", "Beaver"} << QStringList{"Zlin", "Cub", "Aeronca", "Mooney 2"}
+        << QStringList{"Aeronca #2", "Beaver #102", "Cub #1", "Cub #100", "Mooney #101", "Mooney 2 #3", "Zlin #0"};
+    QTest::newRow("nothing into a list with lines")
+        << QStringList{"Cub", "Beaver"} << QStringList{} << QStringList{"Beaver #101", "Cub #100"};
+    QTest::newRow("nothing into an empty list") << QStringList{} << QStringList{} << QStringList{};
+}
+
+// The fills add all their lines at once; the list must look as if they had come one by one (users and
+// the commands rely on which of two aircraft of one title stands first), keep its selection and stay quiet.
+void OrganiserListsTest::bulkAddComesOutAsLinesAddedOneByOne() {
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, added);
+    QFETCH(QStringList, expected);
+    SortedList list(QAbstractItemView::ExtendedSelection);
+    SortedList oneByOne(QAbstractItemView::ExtendedSelection);
+    for (int i = 0; i < before.size(); ++i) {
+        list.addLine(before[i], 100 + i);
+        oneByOne.addLine(before[i], 100 + i);
+    }
+    if (!before.isEmpty())
+        list.selectLine(int(linesWithData(list).indexOf(before[0] + " #100")));
+    QSignalSpy clicks(&list, &SortedList::lineClick);
+    QSignalSpy insertions(list.model(), &QAbstractItemModel::rowsInserted);
+
+    QList<ListLine> lines;
+    for (int i = 0; i < added.size(); ++i) {
+        lines.append({added[i], i});
+        oneByOne.addLine(added[i], i);
+    }
+    list.addLines(lines);
+
+    QCOMPARE(linesWithData(list), expected);
+    QCOMPARE(linesWithData(list), linesWithData(oneByOne));
+    for (int row = 1; row < list.count(); ++row)
+        QVERIFY(!listLess(list.lineText(row), list.lineText(row - 1)));
+    QCOMPARE(clicks.count(), 0);
+    if (before.isEmpty()) {
+        QCOMPARE(insertions.count(), added.isEmpty() ? 0 : 1);
+    } else {
+        QCOMPARE(list.selectedLines().size(), 1);
+        QCOMPARE(list.selectedData(), 100);
+    }
+}
+
+void OrganiserListsTest::tickBoxesFollowClicksAndSpace_data() {
+    QTest::addColumn<bool>("boxes");
+    QTest::newRow("list of tick boxes") << true;
+    QTest::newRow("plain list") << false;
+}
+
+// A click on a line's box ticks it, Space toggles the current line's; a plain list shows and takes no tick.
+void OrganiserListsTest::tickBoxesFollowClicksAndSpace() {
+    QFETCH(bool, boxes);
+    SortedList list(QAbstractItemView::SingleSelection);
+    list.setTickBoxes(boxes);
+    list.resize(200, 200);
+    for (int i = 0; i < 3; ++i)
+        list.addLine(QStringLiteral("line %1").arg(i), i);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    const auto ticks = [&list] {
+        QList<bool> out;
+        for (int row = 0; row < list.count(); ++row)
+            out.append(list.isTicked(row));
+        return out;
+    };
+    const QModelIndex second = list.model()->index(1, 0);
+    QCOMPARE(bool(second.flags() & Qt::ItemIsUserCheckable), boxes);
+    QCOMPARE(second.data(Qt::CheckStateRole), boxes ? QVariant(int(Qt::Unchecked)) : QVariant());
+
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, lineBox(list, 1));
+    QCOMPARE(ticks(), QList<bool>({false, boxes, false}));
+    QCOMPARE(second.data(Qt::CheckStateRole), boxes ? QVariant(int(Qt::Checked)) : QVariant());
+    list.selectLine(1);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&list));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(ticks(), QList<bool>({false, false, false}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(ticks(), QList<bool>({false, false, boxes}));
+    QCOMPARE(list.listIndex(), 2);
+}
+
+// A letter typed in a list selects the next line that starts with it, as a click does.
+void OrganiserListsTest::typingALetterSelectsALine() {
+    SortedList list(QAbstractItemView::ExtendedSelection);
+    list.resize(200, 200);
+    list.addLines({{"Mooney", 0}, {"Cub", 1}, {"Beaver", 2}, {"Cessna", 3}});
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+    list.selectLine(0);
+    QSignalSpy clicks(&list, &SortedList::lineClick);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&list));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_M);
+    QCOMPARE(list.selectedLines(), QList<int>{3});
+    QCOMPARE(list.selectedData(), 0);
+    QCOMPARE(clicks.count(), 1);
 }
 
 void OrganiserListsTest::codeSelectionClicksOnceAtOnce() {
@@ -103,7 +236,7 @@ void OrganiserListsTest::codeSelectionClicksOnceAtOnce() {
         QCOMPARE(selectedWhenClicked, 1);
         list.selectLine(0);
         QCOMPARE(clicks, 2);
-        QCOMPARE(list.selectedItems().size(), 1);
+        QCOMPARE(list.selectedLines().size(), 1);
         list.addLine("c", 2);
         list.clearLines();
         list.addLine("d", 3);
@@ -128,7 +261,7 @@ void OrganiserListsTest::userActionsClickOnce() {
     QCOMPARE(clicks.count(), 2);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 3));
     QCOMPARE(clicks.count(), 3);
-    QCOMPARE(list.selectedItems().size(), 2);
+    QCOMPARE(list.selectedLines().size(), 2);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier, lineCentre(list, 0));
     QCOMPARE(clicks.count(), 4);
     QTest::keyClick(&list, Qt::Key_Down);
@@ -168,7 +301,7 @@ void OrganiserListsTest::selectedLinesFollowTheUsersClicks() {
     }
     QCOMPARE(list.selectedLines(), selected);
     for (int line = 0; line < list.count(); ++line)
-        QCOMPARE(list.isLineSelected(line), list.item(line)->isSelected());
+        QCOMPARE(list.isLineSelected(line), list.selectedLines().contains(line));
 }
 
 void OrganiserListsTest::oneSelectedLineStaysSelected_data() {
@@ -200,7 +333,7 @@ void OrganiserListsTest::oneSelectedLineStaysSelected() {
         QTest::keyClick(&list, Qt::Key_Space, Qt::ControlModifier);
     else
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 2));
-    QCOMPARE(list.selectedItems().size(), 1);
+    QCOMPARE(list.selectedLines().size(), 1);
     QCOMPARE(list.listIndex(), selected);
     QCOMPARE(list.selectedData(), selected);
 }
@@ -228,7 +361,7 @@ void OrganiserListsTest::otherButtonsNeitherSelectNorClick() {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, lineCentre(list, 1));
     if (mode == QAbstractItemView::ExtendedSelection)
         QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ControlModifier, lineCentre(list, 3));
-    const QList<QListWidgetItem*> selected = list.selectedItems();
+    const QList<int> selected = list.selectedLines();
     const int current = list.listIndex();
     QSignalSpy clicks(&list, &SortedList::lineClick);
     QSignalSpy doubleClicks(&list, &QAbstractItemView::doubleClicked);
@@ -238,7 +371,7 @@ void OrganiserListsTest::otherButtonsNeitherSelectNorClick() {
     QTest::mouseDClick(list.viewport(), button, {}, lineCentre(list, 2));
     QCOMPARE(clicks.count(), 0);
     QCOMPARE(doubleClicks.count(), 0);
-    QCOMPARE(list.selectedItems(), selected);
+    QCOMPARE(list.selectedLines(), selected);
     QCOMPARE(list.listIndex(), current);
     // The left button still selects and clicks afterwards.
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, lineCentre(list, 2));

@@ -84,7 +84,7 @@ void OrganiserMainFormTest::firstStartShowsFsAircraftInBothColumns() {
         QCOMPARE(form.CatLst[side]->listIndex(), 0);
         QCOMPARE(form.CatLst[side]->Tag, QString(" 1"));
         QCOMPARE(lines(form.PlanesLst[side]), aircraft);
-        QCOMPARE(form.PlanesLst[side]->selectedItems().size(), 1);
+        QCOMPARE(form.PlanesLst[side]->selectedLines().size(), 1);
         QCOMPARE(form.PlanesLst[side]->listIndex(), 0);
         QCOMPARE(form.PrmLbl[side]->text(), QString("FS Aircraft (FS active)\r\n5 aircraft"));
         // The rows behind the lines: three lines of dc3 share one folder.
@@ -310,7 +310,7 @@ void OrganiserMainFormTest::codeSelectionRunsClickOnce() {
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     selectCatLine(kLeft, 0);
     QTest::mouseClick(form.PlanesLst[kRight]->viewport(), Qt::LeftButton, {},
-                      form.PlanesLst[kRight]->visualItemRect(form.PlanesLst[kRight]->item(2)).center());
+                      test::lineRect(form.PlanesLst[kRight], 2).center());
     QCOMPARE(state().PlaneSide, 1);
     QCOMPARE(state().LastSide, 1);
     QCOMPARE(state().CatSide, 0);

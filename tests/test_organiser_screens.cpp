@@ -40,7 +40,7 @@ void OrganiserScreensTest::mainWindowWithTwoCategories() {
     test::Organiser::fill();
     selectCatLine(kRight, 2);
     MainForm& form = mainForm();
-    QCOMPARE(form.CatLst[kRight]->item(2)->text(), QString("Warbirds"));
+    QCOMPARE(form.CatLst[kRight]->lineText(2), QString("Warbirds"));
     showMainForm();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
 

@@ -6,6 +6,7 @@
 #include "platform/DiskName.h"
 #include "platform/SettingsStore.h"
 #include "support/FsTree.h"
+#include "support/Lists.h"
 #include "support/ScriptedUi.h"
 #include "support/TestEnv.h"
 
@@ -57,9 +58,9 @@ struct Started {
     // Makes the line of the title current on that side, as a click does, and double-clicks it.
     void doubleClick(const QString& title, int side = kLeft) {
         SortedList* list = mainForm().PlanesLst[side];
-        const QList<QListWidgetItem*> found = list->findItems(title, Qt::MatchContains);
-        QVERIFY(!found.isEmpty());
-        list->selectLine(list->row(found[0]));
+        const int found = test::lineContaining(list, title);
+        QVERIFY(found >= 0);
+        list->selectLine(found);
         mainForm().PlanesLst_DblClick(side);
     }
 };
@@ -379,9 +380,9 @@ void PicturesViewerTest::realDoubleClickOpensViewer() {
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
     SortedList* list = form.PlanesLst[kRight];
-    const QListWidgetItem* boeing = list->findItems("Boeing", Qt::MatchContains).value(0);
-    QVERIFY(boeing);
-    const QPoint at = list->visualItemRect(boeing).center();
+    const int boeing = test::lineContaining(list, "Boeing");
+    QVERIFY(boeing >= 0);
+    const QPoint at = test::lineRect(list, boeing).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
     QVERIFY(loadedPctForm());

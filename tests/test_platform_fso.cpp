@@ -19,7 +19,6 @@
 #include "support/Trash.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>

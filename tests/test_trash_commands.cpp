@@ -12,7 +12,6 @@
 #include "support/Trash.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -389,7 +388,7 @@ void TrashCommandsTest::doneRefillsTheChangedColumns() {
     selectCatLine(kLeft, leftCat);
     selectCatLine(kRight, rightCat);
     const SortedList* planes = mainForm().PlanesLst[planeSide];
-    const QString picked = planes->item(planes->count() - 1)->text();
+    const QString picked = planes->lineText(planes->count() - 1);
     selectPlanes(planeSide, {picked});
     if (catClickedLast >= 0)
         selectCatLine(catClickedLast, catClickedLast == kLeft ? leftCat : rightCat);

@@ -13,7 +13,6 @@
 #include "support/Trash.h"
 
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -39,7 +38,7 @@ TrashFrm& loadForSend(const QStringList& titles) {
 
 // Ticks a line with the mouse, on its check box.
 void clickBox(TrashFrm& dialog, int line) {
-    const QRect place = dialog.TrashLst->visualItemRect(dialog.TrashLst->item(line));
+    const QRect place = test::lineRect(dialog.TrashLst, line);
     QTest::mouseClick(dialog.TrashLst->viewport(), Qt::LeftButton, {},
                       QPoint(place.left() + place.height() / 2 + 1, place.center().y()));
 }
@@ -60,6 +59,7 @@ private slots:
     void loadFollowsModeAndColour_data();
     void loadFollowsModeAndColour();
     void linesAreSortedWithTheirRows();
+    void linesAlikeKeepTheirPlaceWhenTicked();
     void selectAllGoesByItsOwnState();
     void answersOfTheKeysAndButtons_data();
     void answersOfTheKeysAndButtons();
@@ -83,7 +83,7 @@ void TrashDialogTest::windowLayout() {
     QCOMPARE(dialog.CancelButton->text(), QString("Cancel"));
     QCOMPARE(dialog.Command1->text(), QString("S e l e c t  A l l"));
     QVERIFY(dialog.TrashTitle->font().bold() && dialog.TrashPrompt->font().bold());
-    QVERIFY(dialog.TrashLst->item(0)->flags() & Qt::ItemIsUserCheckable);
+    QVERIFY(dialog.TrashLst->model()->index(0, 0).flags() & Qt::ItemIsUserCheckable);
     QVERIFY(!dialog.isTicked(0));
 
     dialog.show();
@@ -98,7 +98,7 @@ void TrashDialogTest::windowLayout() {
     clickBox(dialog, 0);
     QVERIFY(dialog.isTicked(0));
     dialog.TrashLst->setFocus();
-    dialog.TrashLst->setCurrentRow(0);
+    test::makeCurrent(dialog.TrashLst, 0);
     QTest::keyClick(dialog.TrashLst, Qt::Key_Space);
     QVERIFY(!dialog.isTicked(0));
 }
@@ -145,6 +145,32 @@ void TrashDialogTest::linesAreSortedWithTheirRows() {
     QCOMPARE(ticks(dialog), QList<bool>({true, false, false}));
     QCOMPARE(rtrim(state().PlanesTable[kLeft][dialog.TrashLst->lineData(0)].Title), QString("Boeing 737-400"));
     QCOMPARE(state().PlanesTable[kLeft][dialog.TrashLst->lineData(2)].Path, organiser.tree.fsPath() + "AIRCRAFT/dc3");
+}
+
+// Aircraft of one title in several folders make lines alike: a tick goes on the line clicked, and every
+// line stays where it was with its own row.
+void TrashDialogTest::linesAlikeKeepTheirPlaceWhenTicked() {
+    Organiser organiser;
+    state().TrashDeleting = true;
+    TrashFrm& dialog = trashFrm();
+    for (int row : {0, 1, 2})
+        dialog.TrashLst->addLine("Piper J-3 Cub", row);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    const auto rows = [&dialog] {
+        QList<int> out;
+        for (int line = 0; line < dialog.TrashLst->count(); ++line)
+            out.append(dialog.TrashLst->lineData(line));
+        return out;
+    };
+    const QList<int> before = rows();
+    clickBox(dialog, 2);
+    QCOMPARE(ticks(dialog), QList<bool>({false, false, true}));
+    QCOMPARE(rows(), before);
+    test::tickLine(&dialog, "Piper J-3 Cub");
+    clickBox(dialog, 1);
+    QCOMPARE(ticks(dialog), QList<bool>({true, true, true}));
+    QCOMPARE(rows(), before);
 }
 
 void TrashDialogTest::selectAllGoesByItsOwnState() {

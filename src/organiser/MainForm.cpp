@@ -348,8 +348,11 @@ void GetPlanesList(const QString& folder, int side) {
         QVector<PlaneRec>& rows = state().PlanesTable[side];
         // A category whose folder has gone shows no aircraft, so that it can still be chosen and deleted.
         rows = fso().FolderExists(folder) ? readCatPlanes(folder) : QVector<PlaneRec>();
+        QList<ListLine> lines;
+        lines.reserve(rows.size());
         for (int row = 0; row < rows.size(); ++row)
-            list->addLine(planeLine(rows[row]), row);
+            lines.append({planeLine(rows[row]), row});
+        list->addLines(std::move(lines));
         if (list->count() > 0)
             list->selectLine(0);
         SetTrfBtns();
@@ -384,10 +387,12 @@ void GetCatList(int side) {
         form.CatLst[side]->clearLines();
         state().CatTable = readCategoryFile();
         const QVector<CatRec>& table = state().CatTable;
+        QList<ListLine> lines;
         for (int i = 1; i < table.size(); ++i) {
             if (!table[i].Deleted)
-                form.CatLst[side]->addLine(catLineText(table[i]), i);
+                lines.append({catLineText(table[i]), i});
         }
+        form.CatLst[side]->addLines(std::move(lines));
         form.CatCmd[catCmd::Create]->setEnabled(form.CatLst[kLeft]->count() < kMaxCategories);
     } catch (const SkvError& error) {
         reportAndEnd(QStringLiteral("GetCatListErr : ") + error.text());

@@ -2,12 +2,17 @@
 
 #include "platform/SkvError.h"
 
+#include <QAbstractListModel>
 #include <QMouseEvent>
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace skv {
 namespace {
@@ -49,13 +54,13 @@ constexpr WesternLetter kWesternLetters[] = {
     {u'þ', {letterKey(u't') + 1, 0}},
 };
 
-bool appendWesternLetter(char16_t folded, SortUnits& units) {
+template <typename Units> bool appendWesternLetter(char16_t folded, Units& units) {
     for (const WesternLetter& western : kWesternLetters) {
         if (western.letter != folded)
             continue;
         for (const char32_t key : western.keys)
             if (key != 0)
-                units.append(sortUnit(CharClass::Letter, key));
+                units.push_back(sortUnit(CharClass::Letter, key));
         return true;
     }
     return false;
@@ -68,25 +73,34 @@ char16_t baseFolded(QChar c) {
     return base.toCaseFolded().unicode();
 }
 
-SortUnits sortUnits(const QString& text) {
-    SortUnits units;
+// Appends the line's sort key to the keys of other lines, or to an empty array.
+template <typename Units> void appendSortUnits(const QString& text, Units& units) {
     for (const QChar c : text) {
         // ASCII, most of any title, needs no decomposition.
         if (c.unicode() < 0x80) {
             const char16_t lower = c.toLower().unicode();
             if (c.isLetter())
-                units.append(sortUnit(CharClass::Letter, letterKey(lower)));
+                units.push_back(sortUnit(CharClass::Letter, letterKey(lower)));
             else
-                units.append(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, lower));
+                units.push_back(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, lower));
             continue;
         }
         const char16_t base = baseFolded(c);
         if (!c.isLetter())
-            units.append(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, base));
+            units.push_back(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, base));
         else if (!appendWesternLetter(base, units))
-            units.append(sortUnit(CharClass::Letter, letterKey(base)));
+            units.push_back(sortUnit(CharClass::Letter, letterKey(base)));
     }
+}
+
+SortUnits sortUnits(const QString& text) {
+    SortUnits units;
+    appendSortUnits(text, units);
     return units;
+}
+
+std::u32string_view unitsView(const SortUnits& units) {
+    return {units.data(), size_t(units.size())};
 }
 
 bool unitsLess(std::u32string_view unitsA, const QString& a, std::u32string_view unitsB, const QString& b) {
@@ -96,39 +110,6 @@ bool unitsLess(std::u32string_view unitsA, const QString& a, std::u32string_view
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
-
-// A line keeps its sort key: a list of thousands of lines compares each line many times while it fills.
-class SortedItem : public QListWidgetItem {
-public:
-    // The item type tells a line of this list from any other without a cast that searches the classes.
-    static constexpr int kType = QListWidgetItem::UserType;
-
-    explicit SortedItem(const QString& text) : QListWidgetItem(text, nullptr, kType) { keep(text); }
-
-    void setData(int role, const QVariant& value) override {
-        QListWidgetItem::setData(role, value);
-        if (role == Qt::DisplayRole || role == Qt::EditRole)
-            keep(text());
-    }
-
-    bool operator<(const QListWidgetItem& other) const override {
-        if (other.type() == kType) {
-            const auto& sorted = static_cast<const SortedItem&>(other);
-            return unitsLess(units_, text_, sorted.units_, sorted.text_);
-        }
-        return listLess(text(), other.text());
-    }
-
-private:
-    void keep(const QString& text) {
-        const SortUnits units = sortUnits(text);
-        text_ = text;
-        units_.assign(units.begin(), units.end());
-    }
-
-    QString text_;
-    std::u32string units_; // sized to the line: thousands of lines are kept
-};
 
 // The list box answers the left button only: the others neither select a line nor click.
 bool otherButton(QMouseEvent* event) {
@@ -150,21 +131,151 @@ private:
 
 } // namespace
 
-bool listLess(const QString& a, const QString& b) {
-    const SortUnits unitsA = sortUnits(a);
-    const SortUnits unitsB = sortUnits(b);
-    return unitsLess({unitsA.data(), size_t(unitsA.size())}, a, {unitsB.data(), size_t(unitsB.size())}, b);
+// The lines of a list in list order: per line its text, its data and its tick, nothing more, since a
+// list holds thousands. A line answers the roles a list box line answers.
+class SortedLines : public QAbstractListModel {
+public:
+    struct Line {
+        QString text;
+        int data = 0;
+        bool ticked = false;
+    };
+    using Lines = std::vector<Line>;
+
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+            return {};
+        const Line& line = lines_[index.row()];
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return line.text;
+        case Qt::UserRole:
+            return line.data;
+        case Qt::CheckStateRole:
+            return tickBoxes_ ? QVariant(int(line.ticked ? Qt::Checked : Qt::Unchecked)) : QVariant();
+        default:
+            return {};
+        }
+    }
+
+    // A tick box's click and Space come here.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!tickBoxes_ || role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+            return false;
+        setTicked(index.row(), value.toInt() == Qt::Checked);
+        return true;
+    }
+
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        if (!index.isValid())
+            return Qt::NoItemFlags;
+        return Qt::ItemIsSelectable | Qt::ItemIsEnabled | (tickBoxes_ ? Qt::ItemIsUserCheckable : Qt::NoItemFlags);
+    }
+
+    const Line& at(int row) const { return lines_[row]; }
+
+    void clear() {
+        beginResetModel();
+        lines_ = {};
+        endResetModel();
+    }
+
+    // Puts the lines, already in list order, before the line at row.
+    void insert(int row, Lines::iterator first, Lines::iterator last) {
+        beginInsertRows({}, row, row + int(last - first) - 1);
+        lines_.insert(lines_.begin() + row, std::make_move_iterator(first), std::make_move_iterator(last));
+        endInsertRows();
+    }
+
+    void setTickBoxes(bool shown) {
+        if (shown == tickBoxes_)
+            return;
+        tickBoxes_ = shown;
+        if (!lines_.empty())
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::CheckStateRole});
+    }
+
+    void setTicked(int row, bool ticked) {
+        if (lines_[row].ticked == ticked)
+            return;
+        lines_[row].ticked = ticked;
+        emit dataChanged(index(row), index(row), {Qt::CheckStateRole});
+    }
+
+private:
+    Lines lines_;
+    bool tickBoxes_ = false;
+};
+
+namespace {
+
+// The new lines in list order, as if each had been added alone: of lines alike the later one first. Their
+// keys are worked out once each, side by side in one array, and dropped once the lines are in order.
+SortedLines::Lines inListOrder(QList<ListLine> lines) {
+    const int count = int(lines.size());
+    std::u32string units;
+    units.reserve(std::accumulate(lines.cbegin(), lines.cend(), size_t(0),
+                                  [](size_t sum, const ListLine& line) { return sum + size_t(line.text.size()); }));
+    std::vector<size_t> starts;
+    starts.reserve(count + 1);
+    for (const ListLine& line : std::as_const(lines)) {
+        starts.push_back(units.size());
+        appendSortUnits(line.text, units);
+    }
+    starts.push_back(units.size());
+    const auto key = [&](int line) {
+        return std::u32string_view(units).substr(starts[line], starts[line + 1] - starts[line]);
+    };
+
+    std::vector<int> order(count);
+    std::iota(order.rbegin(), order.rend(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return unitsLess(key(a), lines.at(a).text, key(b), lines.at(b).text); });
+
+    SortedLines::Lines sorted;
+    sorted.reserve(count);
+    for (const int line : order)
+        sorted.push_back({std::move(lines[line].text), lines[line].data});
+    return sorted;
 }
 
-SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent) : QListWidget(parent) {
+// Where a new line goes among the lines from `from` on: before the first that is not before it, so that
+// of two lines alike the one added later stands first.
+int insertionRow(const SortedLines& lines, const QString& text, int from) {
+    const SortUnits units = sortUnits(text);
+    int low = from;
+    int high = lines.rowCount();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        const QString& other = lines.at(middle).text;
+        if (unitsLess(unitsView(sortUnits(other)), other, unitsView(units), text))
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return low;
+}
+
+} // namespace
+bool listLess(const QString& a, const QString& b) {
+    return unitsLess(unitsView(sortUnits(a)), a, unitsView(sortUnits(b)), b);
+}
+
+SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent)
+    : QListView(parent), lines_(new SortedLines(this)) {
+    setModel(lines_);
     setSelectionMode(mode);
-    setSortingEnabled(true);
     // Every line is one line of the same font: the list need not measure thousands of them. A line
     // wider than the list is cut at its edge, not shortened with dots.
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
     // Every change of the selection that the user makes is a click; the code's own changes are quiet.
-    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!quiet_)
             emit lineClick();
     });
@@ -172,25 +283,54 @@ SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent) :
 
 void SortedList::clearLines() {
     QuietScope quiet(quiet_);
-    clear();
+    selectionModel()->clear();
+    lines_->clear();
 }
 
 void SortedList::addLine(const QString& text, int data) {
+    addLines({{text, data}});
+}
+
+void SortedList::addLines(QList<ListLine> lines) {
     QuietScope quiet(quiet_);
-    auto* item = new SortedItem(text);
-    item->setData(Qt::UserRole, data);
-    addItem(item);
+    SortedLines::Lines sorted = inListOrder(std::move(lines));
+    // Where each new line goes among the old ones; the new lines that go to the same place go in together.
+    std::vector<int> rows;
+    rows.reserve(sorted.size());
+    for (const SortedLines::Line& line : sorted)
+        rows.push_back(insertionRow(*lines_, line.text, rows.empty() ? 0 : rows.back()));
+    int added = 0;
+    for (size_t first = 0; first < sorted.size();) {
+        size_t last = first + 1;
+        while (last < sorted.size() && rows[last] == rows[first])
+            ++last;
+        lines_->insert(rows[first] + added, sorted.begin() + first, sorted.begin() + last);
+        added += int(last - first);
+        first = last;
+    }
+}
+
+int SortedList::count() const {
+    return lines_->rowCount();
+}
+
+void SortedList::checkLine(int row) const {
+    if (row < 0 || row >= count())
+        throw SkvError(kInvalidArrayIndex, QStringLiteral("Invalid property array index"));
+}
+
+QString SortedList::lineText(int row) const {
+    checkLine(row);
+    return lines_->at(row).text;
 }
 
 int SortedList::lineData(int row) const {
-    const QListWidgetItem* line = item(row);
-    if (!line)
-        throw SkvError(kInvalidArrayIndex, QStringLiteral("Invalid property array index"));
-    return line->data(Qt::UserRole).toInt();
+    checkLine(row);
+    return lines_->at(row).data;
 }
 
 bool SortedList::isLineSelected(int row) const {
-    return selectionModel()->isSelected(model()->index(row, 0));
+    return selectionModel()->isSelected(lines_->index(row));
 }
 
 QList<int> SortedList::selectedLines() const {
@@ -204,11 +344,11 @@ QList<int> SortedList::selectedLines() const {
 }
 
 int SortedList::listIndex() const {
-    const int current = currentRow();
+    const int current = currentIndex().row();
     if (current >= 0 && isLineSelected(current))
         return current;
-    const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? -1 : row(selected.first());
+    const QModelIndexList selected = selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 int SortedList::selectedData() const {
@@ -220,13 +360,27 @@ void SortedList::selectLine(int row) {
         throw SkvError(kInvalidPropertyValue, QStringLiteral("Invalid property value"));
     {
         QuietScope quiet(quiet_);
-        setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(lines_->index(row), QItemSelectionModel::ClearAndSelect);
     }
     emit lineClick();
 }
 
+void SortedList::setTickBoxes(bool shown) {
+    lines_->setTickBoxes(shown);
+}
+
+bool SortedList::isTicked(int row) const {
+    checkLine(row);
+    return lines_->at(row).ticked;
+}
+
+void SortedList::setTicked(int row, bool ticked) {
+    checkLine(row);
+    lines_->setTicked(row, ticked);
+}
+
 QItemSelectionModel::SelectionFlags SortedList::selectionCommand(const QModelIndex& index, const QEvent* event) const {
-    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
     if (selectionMode() != QAbstractItemView::SingleSelection)
         return command;
     // A click below the last line, a control-click or control-space on the selected line would leave
@@ -246,9 +400,9 @@ void SortedList::mousePressEvent(QMouseEvent* event) {
     // completes belongs to that same click.
     {
         QuietScope quiet(quiet_);
-        QListWidget::mousePressEvent(event);
+        QListView::mousePressEvent(event);
     }
-    if (itemAt(event->position().toPoint()))
+    if (indexAt(event->position().toPoint()).isValid())
         emit lineClick();
 }
 
@@ -256,13 +410,13 @@ void SortedList::mouseReleaseEvent(QMouseEvent* event) {
     if (otherButton(event))
         return;
     QuietScope quiet(quiet_);
-    QListWidget::mouseReleaseEvent(event);
+    QListView::mouseReleaseEvent(event);
 }
 
 void SortedList::mouseDoubleClickEvent(QMouseEvent* event) {
     if (otherButton(event))
         return;
-    QListWidget::mouseDoubleClickEvent(event);
+    QListView::mouseDoubleClickEvent(event);
 }
 
 } // namespace skv

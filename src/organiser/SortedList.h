@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QListWidget>
+#include <QList>
+#include <QListView>
 
 namespace skv {
 
@@ -8,9 +9,18 @@ namespace skv {
 // digits before letters (so "|> ..." lines stand first); Æ, Œ and ß count as the two letters they join.
 bool listLess(const QString& a, const QString& b);
 
+// A line to add to a list: its text and the integer the window keeps with it.
+struct ListLine {
+    QString text;
+    int data = 0;
+};
+
+class SortedLines;
+
 // A list box of the program's windows: lines kept sorted by listLess, an integer item data per line,
 // and a click that also runs when a line is selected from code, before the selecting call returns.
-class SortedList : public QListWidget {
+// Of two lines with the same text, the one added later stands first.
+class SortedList : public QListView {
     Q_OBJECT
 public:
     explicit SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent = nullptr);
@@ -18,6 +28,11 @@ public:
     // Clearing and adding raise no click.
     void clearLines();
     void addLine(const QString& text, int data);
+    // Adds the lines of a whole fill at once: one sort and one insertion instead of one for each line.
+    // The list comes out as if each line had been added alone, in the given order.
+    void addLines(QList<ListLine> lines);
+    int count() const;
+    QString lineText(int row) const;
     int lineData(int row) const;
     // Whether the line is selected, without the item's own search for its row.
     bool isLineSelected(int row) const;
@@ -30,6 +45,12 @@ public:
     int selectedData() const;
     // Makes the line the only selected one and raises one click.
     void selectLine(int row);
+
+    // A tick box before each line, ticked by a click on it or by Space on the current line. Lines start
+    // unticked; a tick leaves the line where it is.
+    void setTickBoxes(bool shown);
+    bool isTicked(int row) const;
+    void setTicked(int row, bool ticked);
 
     // Free text the window keeps with the list.
     QString Tag;
@@ -46,6 +67,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // Fails as a list box fails on a line it does not have.
+    void checkLine(int row) const;
+
+    SortedLines* lines_;
     bool quiet_ = false;
 };
 

@@ -38,6 +38,7 @@ bool offerSelectedPlanes(MainForm& form) {
 
     s.TrashDeleting = true;
     TrashFrm& dialog = trashFrm();
+    QList<ListLine> lines;
     for (int line : selected) {
         const int row = list->lineData(line);
         const PlaneRec& plane = s.PlanesTable[s.PlaneSide].at(row);
@@ -47,8 +48,9 @@ bool offerSelectedPlanes(MainForm& form) {
             continue;
         }
         s.MsgText = rtrim(plane.Title) + (plane.Linked ? QStringLiteral(" (L)") : QString());
-        dialog.TrashLst->addLine(s.MsgText, row);
+        lines.append({s.MsgText, row});
     }
+    dialog.TrashLst->addLines(std::move(lines));
     if (dialog.TrashLst->count() == 0) {
         UnloadTrashFrm();
         return false;
@@ -72,11 +74,14 @@ bool offerTrashedPlanes() {
     s.TrashDeleting = false;
     TrashFrm& dialog = trashFrm();
     s.TrashTable = std::move(listing.table);
+    QList<ListLine> lines;
+    lines.reserve(listing.rows);
     for (int k = 0; k < listing.rows; ++k) {
         const PlaneRec& row = s.TrashTable[k];
         s.MsgText = rtrim(row.Title) + (row.Linked ? QStringLiteral(" (L)") : QString());
-        dialog.TrashLst->addLine(s.MsgText, k);
+        lines.append({s.MsgText, k});
     }
+    dialog.TrashLst->addLines(std::move(lines));
     return true;
 }
 

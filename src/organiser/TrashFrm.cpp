@@ -56,14 +56,7 @@ TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), b
     TrashLst->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     placeTwips(TrashLst, 2730, 675, 3660, 1830);
     // Every line carries a check box; a ticked line is a selected one.
-    connect(TrashLst->model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-                for (int line = first; line <= last; ++line) {
-                    QListWidgetItem* item = TrashLst->item(line);
-                    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-                    item->setCheckState(Qt::Unchecked);
-                }
-            });
+    TrashLst->setTickBoxes(true);
 
     Command1 = addButton(this, kSelectAll);
     placeTwips(Command1, 2790, 2685, 3660, 375);
@@ -143,11 +136,11 @@ void TrashFrm::OKButton_Click() {
 }
 
 bool TrashFrm::isTicked(int line) const {
-    return TrashLst->item(line)->checkState() == Qt::Checked;
+    return TrashLst->isTicked(line);
 }
 
 void TrashFrm::setTicked(int line, bool ticked) {
-    TrashLst->item(line)->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    TrashLst->setTicked(line, ticked);
 }
 
 void TrashFrm::reject() {

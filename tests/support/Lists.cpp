@@ -1,28 +1,45 @@
 #include "support/Lists.h"
 
-#include <QListWidget>
+#include "organiser/SortedList.h"
 
 namespace skv::test {
 
-QStringList lines(const QListWidget* list) {
+QStringList lines(const SortedList* list) {
     QStringList out;
     for (int i = 0; i < list->count(); ++i)
-        out.append(list->item(i)->text());
+        out.append(list->lineText(i));
     return out;
 }
 
-int lineOf(const QListWidget* list, const QString& text) {
-    for (int i = 0; i < list->count(); ++i)
-        if (list->item(i)->text() == text)
+int lineOf(const SortedList* list, const QString& text) {
+    return int(lines(list).indexOf(text));
+}
+
+int lineContaining(const SortedList* list, const QString& part) {
+    const QStringList texts = lines(list);
+    for (int i = 0; i < texts.size(); ++i)
+        if (texts[i].contains(part, Qt::CaseInsensitive))
             return i;
     return -1;
 }
 
-void selectLines(QListWidget* list, const QStringList& texts) {
+void selectLines(SortedList* list, const QStringList& texts) {
     list->clearSelection();
     for (int i = 0; i < list->count(); ++i)
-        if (texts.contains(list->item(i)->text()))
-            list->item(i)->setSelected(true);
+        if (texts.contains(list->lineText(i)))
+            addToSelection(list, i);
+}
+
+void addToSelection(SortedList* list, int line) {
+    list->selectionModel()->select(list->model()->index(line, 0), QItemSelectionModel::Select);
+}
+
+void makeCurrent(SortedList* list, int line) {
+    list->setCurrentIndex(list->model()->index(line, 0));
+}
+
+QRect lineRect(const SortedList* list, int line) {
+    return list->visualRect(list->model()->index(line, 0));
 }
 
 bool inOrder(const QStringList& actual, const QStringList& expected) {

@@ -19,7 +19,7 @@ void selectPlanes(int side, const QStringList& texts) {
     for (const QString& text : texts) {
         const int line = lineOf(list, text);
         QVERIFY2(line >= 0, qPrintable(text));
-        list->item(line)->setSelected(true);
+        addToSelection(list, line);
     }
     state().PlaneSide = side;
     state().LastSide = side;
@@ -28,7 +28,7 @@ void selectPlanes(int side, const QStringList& texts) {
 void tickLine(TrashFrm* dialog, const QString& text) {
     const int line = lineOf(dialog->TrashLst, text);
     QVERIFY2(line >= 0, qPrintable(text));
-    dialog->TrashLst->setCurrentRow(line);
+    makeCurrent(dialog->TrashLst, line);
     dialog->TrashLst->setFocus();
     // The key goes where the window system sends it: to the focused widget.
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(dialog->TrashLst), 5000);
