@@ -76,13 +76,14 @@ char16_t baseFolded(QChar c) {
 // Appends the line's sort key to the keys of other lines, or to an empty array.
 template <typename Units> void appendSortUnits(const QString& text, Units& units) {
     for (const QChar c : text) {
-        // ASCII, most of any title, needs no decomposition.
-        if (c.unicode() < 0x80) {
-            const char16_t lower = c.toLower().unicode();
-            if (c.isLetter())
-                units.push_back(sortUnit(CharClass::Letter, letterKey(lower)));
+        // ASCII, most of any title, needs no decomposition nor the tables of letter case.
+        if (const char16_t ascii = c.unicode(); ascii < 0x80) {
+            if (ascii >= u'A' && ascii <= u'Z')
+                units.push_back(sortUnit(CharClass::Letter, letterKey(ascii + (u'a' - u'A'))));
+            else if (ascii >= u'a' && ascii <= u'z')
+                units.push_back(sortUnit(CharClass::Letter, letterKey(ascii)));
             else
-                units.push_back(sortUnit(c.isDigit() ? CharClass::Digit : CharClass::Other, lower));
+                units.push_back(sortUnit(ascii >= u'0' && ascii <= u'9' ? CharClass::Digit : CharClass::Other, ascii));
             continue;
         }
         const char16_t base = baseFolded(c);
@@ -247,9 +248,11 @@ SortedLines::Lines inListOrder(QList<ListLine> lines) {
 // Where a new line goes among the lines from `from` on: before the first that is not before it, so that
 // of two lines alike the one added later stands first.
 int insertionRow(const SortedLines& lines, const QString& text, int from) {
-    const SortUnits units = sortUnits(text);
     int low = from;
     int high = lines.rowCount();
+    if (low == high)
+        return low;
+    const SortUnits units = sortUnits(text);
     while (low < high) {
         const int middle = low + (high - low) / 2;
         const QString& other = lines.at(middle).text;
