@@ -148,7 +148,7 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(lines_.size()); }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!holds(index))
             return {};
         const Line& line = lines_[index.row()];
         switch (role) {
@@ -166,7 +166,7 @@ public:
 
     // A tick box's click and Space come here.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override {
-        if (!tickBoxes_ || role != Qt::CheckStateRole || !checkIndex(index, CheckIndexOption::IndexIsValid))
+        if (!tickBoxes_ || role != Qt::CheckStateRole || !holds(index))
             return false;
         setTicked(index.row(), value.toInt() == Qt::Checked);
         return true;
@@ -209,6 +209,8 @@ public:
     }
 
 private:
+    bool holds(const QModelIndex& index) const { return index.isValid() && index.row() < rowCount(); }
+
     Lines lines_;
     bool tickBoxes_ = false;
 };
@@ -265,6 +267,7 @@ int insertionRow(const SortedLines& lines, const QString& text, int from) {
 }
 
 } // namespace
+
 bool listLess(const QString& a, const QString& b) {
     return unitsLess(unitsView(sortUnits(a)), a, unitsView(sortUnits(b)), b);
 }
