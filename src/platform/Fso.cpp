@@ -123,16 +123,12 @@ QPair<quint64, quint64> folderId(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-void addName(Fso::FolderIndex& index, const QByteArray& name, const QString& folded) {
-    QByteArrayList& names = index.byFoldedName[folded];
+void addName(Fso::FolderIndex& index, const QByteArray& name) {
+    QByteArrayList& names = index.byFoldedName[fromDiskName(name).toCaseFolded()];
     if (!names.contains(name)) {
         names.append(name);
         std::sort(names.begin(), names.end());
     }
-}
-
-void addName(Fso::FolderIndex& index, const QByteArray& name) {
-    addName(index, name, fromDiskName(name).toCaseFolded());
 }
 
 void removeName(Fso::FolderIndex& index, const QByteArray& name) {
@@ -571,8 +567,9 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
-// One listing gives the entries; when asked, it also renews the folder's index.
-FsContents Fso::listing(const QString& folder, bool keepIndex) const {
+// One listing gives the entries. It builds no index: a fill lists thousands of aircraft folders and looks
+// none of them up; a lookup that misses lists the folder for its index then.
+FsContents Fso::listing(const QString& folder) const {
     // The folder as written is opened straight away: a walk through thousands of them looks none up.
     Node dir;
     dir.path = toDiskName(withoutFinalSlash(folder));
@@ -594,8 +591,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     }
     FsContents contents;
     contents.id = folderId(dir.st);
-    FolderIndex fresh;
-    fresh.mtimeNs = mtimeNs(dir.st);
     const QString base = withoutFinalSlash(folder);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     std::vector<Listed> files;
@@ -603,8 +598,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
-        if (keepIndex)
-            addName(fresh, name, folded);
         bool isFolder = type == DT_DIR;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             Node target;
@@ -614,11 +607,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     });
     if (failure != 0)
         raiseErrno(failure, folder);
-    if (keepIndex) {
-        if (indexes_.size() >= kMostIndexes)
-            indexes_.clear();
-        indexes_[contents.id] = std::move(fresh);
-    }
     contents.files = inOrder(files);
     contents.folders = inOrder(folders);
     return contents;
@@ -626,17 +614,17 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
 
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {
     check(Op::List);
-    return listing(folder, true).folders;
+    return listing(folder).folders;
 }
 
 QList<FsEntry> Fso::Files(const QString& folder) const {
     check(Op::List);
-    return listing(folder, true).files;
+    return listing(folder).files;
 }
 
 FsContents Fso::Contents(const QString& folder) const {
     check(Op::List);
-    return listing(folder, false);
+    return listing(folder);
 }
 
 // Opens without waiting (a pipe would wait for a writer) and keeps only a regular file open: a pipe

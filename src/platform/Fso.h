@@ -62,8 +62,7 @@ public:
     // Sub-folders and files, in a stable order (by name, ignoring case). Fail when the folder is missing.
     QList<FsEntry> SubFolders(const QString& folder) const;
     QList<FsEntry> Files(const QString& folder) const;
-    // Both of the above from one listing, for a walk through many folders: their names are not kept
-    // for later lookups.
+    // Both of the above from one listing, for a walk through many folders.
     FsContents Contents(const QString& folder) const;
 
     // Only a regular file is read; anything else of that name is a file that cannot be read.
@@ -119,7 +118,7 @@ private:
     QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
     const FolderIndex& index(const Node& folder) const;
     Node folderOf(const Node& node) const;
-    FsContents listing(const QString& folder, bool keepIndex) const;
+    FsContents listing(const QString& folder) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     enum class Found { Nothing, Folder, File };
