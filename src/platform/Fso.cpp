@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -401,6 +404,10 @@ void Fso::check(Op op) const {
     action();
 }
 
+bool Fso::armed(Op op) const {
+    return faults_[static_cast<size_t>(op)].remaining > 0;
+}
+
 void Fso::failNth(Op op, int n, int number) {
     faults_[static_cast<size_t>(op)] = {n, number, {}};
 }
@@ -693,6 +700,65 @@ bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
     }
     readAndClose(fd, size, path, bytes);
     return true;
+}
+
+namespace {
+
+// A regular file at the disk path, read whole: false when nothing readable stands there as written.
+bool readRegular(const QByteArray& diskPath, QByteArray& bytes, std::atomic<qint64>& stats) {
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    ++stats;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int failure = readAll(fd, st.st_size, bytes);
+    ::close(fd);
+    return failure == 0;
+}
+
+// Below this many files a thread would cost more than it saves.
+constexpr qsizetype kFilesPerThread = 32;
+
+} // namespace
+
+QList<bool> Fso::ReadEachAsWritten(const QStringList& paths,
+                                   const std::function<void(qsizetype, const QByteArray&)>& use) const {
+    QList<bool> read(paths.size(), false);
+    if (armed(Op::Exists) || armed(Op::Read))
+        return read;
+    std::atomic<qsizetype> next{0};
+    std::atomic<qint64> stats{0};
+    bool* done = read.data();
+    auto work = [&] {
+        QByteArray bytes;
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            if (!readRegular(toDiskName(withoutFinalSlash(paths[i])), bytes, stats))
+                continue;
+            try {
+                use(i, bytes);
+                done[i] = true;
+            } catch (...) {
+                // Left to the one-by-one read, which reports it.
+            }
+        }
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = int(std::min<qsizetype>(pool->maxThreadCount(), paths.size() / kFilesPerThread));
+    QSemaphore finished;
+    for (int i = 0; i < helpers; ++i) {
+        pool->start([&] {
+            work();
+            finished.release();
+        });
+    }
+    work();
+    finished.acquire(helpers);
+    counts_.stats += stats;
+    return read;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {
