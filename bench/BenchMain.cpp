@@ -146,6 +146,8 @@ void startupFigures() {
     QList<ChildRun> program;
     QList<ChildRun> window;
     for (int i = 0; i < runs; ++i) {
+        // The probe ends without unloading, which leaves the lock a closed Skyvault removes.
+        QFile::remove(work + "/program/" + skv::kLockFileName);
         program.append(runChild(probe, {work + "/program"}, env));
         window.append(runChild(bare, {}, env));
     }

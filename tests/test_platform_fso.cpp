@@ -19,6 +19,8 @@
 #include "support/Trash.h"
 
 #include <QLabel>
+#include <QHash>
+#include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -184,6 +186,7 @@ private slots:
     void removeEmptyFolderRemovesNothingInside();
     void contentsGivesFilesAndFoldersFromOneListing();
     void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
+    void readsEachAsWrittenOnThreadsAndLeavesTheRest();
     void readsWholeFilesOfAnySize_data();
     void readsWholeFilesOfAnySize();
 };
@@ -416,6 +419,60 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     fso().resetCounts();
     QCOMPARE(readCatPlanes(tree.fsPath() + "AIRCRAFT/").size(), 20);
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
+}
+
+// The threaded read takes every regular file that stands as written, gives its bytes with its own
+// position, and leaves the rest (another letter case, nothing, a pipe, a folder, an endless device)
+// to the one-by-one read; with a read fault armed, it leaves everything, and the fault comes there.
+void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
+    test::FsTree tree;
+    QStringList paths;
+    QList<bool> expected;
+    for (int i = 0; i < 300; ++i) {
+        const QString folder = QStringLiteral("AIRCRAFT/p%1").arg(i);
+        const QString path = tree.path(folder + "/aircraft.cfg");
+        const QByteArray disk = QFile::encodeName(path);
+        bool readable = false;
+        switch (i % 6) {
+        case 0:
+        case 1:
+            tree.createFile(folder + "/aircraft.cfg", QByteArray::number(i));
+            readable = true;
+            break;
+        case 2:
+            tree.createFile(folder + "/AIRCRAFT.CFG", QByteArray::number(i));
+            break;
+        case 3:
+            tree.createDir(folder);
+            QVERIFY(::mkfifo(disk.constData(), 0644) == 0);
+            break;
+        case 4:
+            tree.createDir(folder + "/aircraft.cfg");
+            break;
+        default:
+            tree.createDir(folder);
+            QVERIFY(::symlink("/dev/zero", disk.constData()) == 0);
+        }
+        paths.append(path);
+        expected.append(readable);
+    }
+    Fso fso;
+    QMutex guard;
+    QHash<qsizetype, QByteArray> given;
+    const QList<bool> read = fso.ReadEachAsWritten(paths, [&](qsizetype i, const QByteArray& bytes) {
+        QMutexLocker lock(&guard);
+        given.insert(i, bytes);
+    });
+    QCOMPARE(read, expected);
+    QCOMPARE(given.size(), expected.count(true));
+    for (auto it = given.cbegin(); it != given.cend(); ++it)
+        QCOMPARE(it.value(), QByteArray::number(it.key()));
+
+    fso.failNth(Fso::Op::Read, 1);
+    QCOMPARE(fso.ReadEachAsWritten(paths, [](qsizetype, const QByteArray&) { QFAIL("read with a fault armed"); }),
+             QList<bool>(paths.size(), false));
+    QByteArray bytes;
+    QCOMPARE(errorNumber([&] { fso.ReadExistingFile(paths[0], bytes); }), 70);
 }
 
 void FsoTest::readsWholeFilesOfAnySize_data() {

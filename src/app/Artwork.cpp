@@ -3,6 +3,7 @@
 #include "Look.h"
 
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -101,21 +102,57 @@ void drawBin(QPainter& p, const QRectF& body) {
 
 } // namespace
 
+namespace {
+
+void inPool(const std::function<void()>& work) {
+    QSemaphore done;
+    QThreadPool::globalInstance()->start([&] {
+        work();
+        done.release();
+    });
+    done.acquire();
+}
+
+} // namespace
+
 QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& paint) {
     // A pixmap belongs to the window thread: the pool paints an image in the pixmap's own format.
     QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!opaque)
         image.fill(Qt::transparent);
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        {
-            QPainter p(&image);
-            paint(p);
-        }
-        done.release();
+    inPool([&] {
+        QPainter p(&image);
+        paint(p);
     });
-    done.acquire();
     return QPixmap::fromImage(std::move(image));
+}
+
+void paintUnder(QWidget* widget, const QRegion& region, const std::function<void(QPainter&)>& paint) {
+    QImage* image = nullptr;
+    QTransform toImage;
+    {
+        // Where this paint goes: the window's image, at the widget's place in it.
+        QPainter p(widget);
+        QPaintDevice* device = p.paintEngine()->paintDevice();
+        toImage = p.deviceTransform();
+        if (device->devType() == QInternal::Image && device->devicePixelRatio() == 1.0 &&
+            toImage.type() <= QTransform::TxTranslate)
+            image = static_cast<QImage*>(device);
+    }
+    if (!image) {
+        const QRect bounds = region.boundingRect();
+        drawPicture(widget, region, painted(widget->size(), true, [&](QPainter& p) {
+                        p.setClipRect(bounds);
+                        paint(p);
+                    }));
+        return;
+    }
+    inPool([&] {
+        QPainter p(image);
+        p.setTransform(toImage);
+        p.setClipRegion(region);
+        paint(p);
+    });
 }
 
 void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture) {

@@ -22,6 +22,10 @@ QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& p
 // into one rectangle in one go, but into a region of many (around a window's lists and buttons) it
 // paints in pieces spread over its pool.
 void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture);
+// Paints a widget's picture for the region being painted straight into the window's image, in one of
+// Qt's pool threads, so the window keeps no copy of a picture as large as itself. Where the widget is
+// painted elsewhere (a scaled screen, a grab into a pixmap) the picture is painted first and put there.
+void paintUnder(QWidget* widget, const QRegion& region, const std::function<void(QPainter&)>& paint);
 
 // The splash's instrument-panel plate, 456 x 257: grey, four screws, a black display over the upper three quarters.
 QPixmap splashPanel();

@@ -69,21 +69,26 @@ QString spacedKeyValue(const QString& text, const QString& key, qsizetype from, 
     return valueAt(text, match.capturedEnd());
 }
 
+void planeNames(const QByteArray& cfg, QStringList& titles, QStringList& sims) {
+    titles = QStringList{QString()};
+    sims = QStringList{QString()};
+    for (const QString& section : sections(ansi::decode(cfg))) {
+        // A section without a title describes no aircraft; one odd add-on must not stop the lists.
+        const QString title = sectionValue(section, kTitle);
+        if (title.isEmpty())
+            continue;
+        titles.insert(titles.size() - 1, title);
+        sims.insert(sims.size() - 1, sectionValue(section, kSim));
+    }
+}
+
 void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims) {
     try {
         titles = QStringList{QString()};
         sims = QStringList{QString()};
         QByteArray bytes;
-        if (!fso().ReadExistingFile(folder + QLatin1Char('/') + kAircraftCfgName, bytes))
-            return;
-        for (const QString& section : sections(ansi::decode(bytes))) {
-            // A section without a title describes no aircraft; one odd add-on must not stop the lists.
-            const QString title = sectionValue(section, kTitle);
-            if (title.isEmpty())
-                continue;
-            titles.insert(titles.size() - 1, title);
-            sims.insert(sims.size() - 1, sectionValue(section, kSim));
-        }
+        if (fso().ReadExistingFile(folder + QLatin1Char('/') + kAircraftCfgName, bytes))
+            planeNames(bytes, titles, sims);
     } catch (const SkvError& e) {
         reportAndEnd(QStringLiteral("GetPlaneNameErr : ") + e.text());
     }

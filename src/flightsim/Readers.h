@@ -8,6 +8,9 @@ namespace skv {
 // Titles and sim names of the aircraft that an aircraft folder's aircraft.cfg describes, in file
 // order, each list followed by one spare empty entry (so the last index is the aircraft count).
 void GetPlaneName(const QString& folder, QStringList& titles, QStringList& sims);
+// The same from the bytes of an aircraft.cfg already read. Touches nothing shared: fills call it on
+// several threads.
+void planeNames(const QByteArray& cfg, QStringList& titles, QStringList& sims);
 // The value of the first line from `from` on, starting before `to`, that writes the key (any letter
 // case) with blanks or tabs before its '=', as add-on authors write "title = ..."; the blanks after
 // '=' are not part of it. Empty when there is no such line.

@@ -20,8 +20,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
@@ -37,20 +37,13 @@ MainForm*& loaded() {
 }
 
 // The picture box that fills the window and holds every control.
-// The picture is drawn when the window first shows: loading the window paints nothing.
+// The picture is drawn where and when the window is painted: loading the window paints nothing.
 class mainPicture : public QWidget {
 public:
     explicit mainPicture(QWidget* parent) : QWidget(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        if (picture_.isNull())
-            picture_ = mainBackground();
-        artwork::drawPicture(this, event->region(), picture_);
-    }
-
-private:
-    QPixmap picture_;
+    void paintEvent(QPaintEvent* event) override { artwork::paintUnder(this, event->region(), paintMainBackground); }
 };
 
 // A step whose failure is passed over: the next one runs all the same.

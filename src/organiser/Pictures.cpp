@@ -1,6 +1,5 @@
 #include "Pictures.h"
 
-#include "app/Artwork.h"
 #include "app/Look.h"
 
 #include <QLinearGradient>
@@ -123,41 +122,39 @@ void drawRoundSign(QPainter& p, QColor fill, const QString& sign) {
 
 } // namespace
 
-QPixmap mainBackground() {
-    return artwork::painted(QSize(656, 516), true, [](QPainter& p) {
-        p.setRenderHint(QPainter::Antialiasing);
+void paintMainBackground(QPainter& p) {
+    p.setRenderHint(QPainter::Antialiasing);
 
-        QLinearGradient sky(0, 0, 0, 516);
-        sky.setColorAt(0.0, QColor(0x05, 0x0B, 0x1F));
-        sky.setColorAt(0.55, QColor(0x12, 0x2C, 0x52));
-        sky.setColorAt(1.0, QColor(0x2A, 0x55, 0x84));
-        p.fillRect(QRect(0, 0, 656, 516), sky);
-        drawStars(p, QRect(0, 0, 656, 360), 260);
+    QLinearGradient sky(0, 0, 0, 516);
+    sky.setColorAt(0.0, QColor(0x05, 0x0B, 0x1F));
+    sky.setColorAt(0.55, QColor(0x12, 0x2C, 0x52));
+    sky.setColorAt(1.0, QColor(0x2A, 0x55, 0x84));
+    p.fillRect(QRect(0, 0, 656, 516), sky);
+    drawStars(p, QRect(0, 0, 656, 360), 260);
 
-        // The vault: two faint arches over the window.
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(QColor(160, 200, 255, 45), 2));
-        p.drawArc(QRectF(-60, 8, 736, 560), 20 * 16, 140 * 16);
-        p.setPen(QPen(QColor(160, 200, 255, 28), 1));
-        p.drawArc(QRectF(-20, 40, 656, 520), 25 * 16, 130 * 16);
+    // The vault: two faint arches over the window.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(160, 200, 255, 45), 2));
+    p.drawArc(QRectF(-60, 8, 736, 560), 20 * 16, 140 * 16);
+    p.setPen(QPen(QColor(160, 200, 255, 28), 1));
+    p.drawArc(QRectF(-20, 40, 656, 520), 25 * 16, 130 * 16);
 
-        // Column panels, behind the lists of each side, and the command panel between them.
-        drawPanel(p, QRect(14, 58, 223, 420));
-        drawPanel(p, QRect(370, 58, 223, 420));
-        drawPanel(p, QRect(250, 86, 106, 398));
+    // Column panels, behind the lists of each side, and the command panel between them.
+    drawPanel(p, QRect(14, 58, 223, 420));
+    drawPanel(p, QRect(370, 58, 223, 420));
+    drawPanel(p, QRect(250, 86, 106, 398));
 
-        // Plates behind the column titles (CATEGORY, AIRCRAFT).
-        for (const QRect& title :
-             {QRect(20, 63, 211, 19), QRect(376, 63, 211, 19), QRect(20, 207, 211, 19), QRect(377, 207, 211, 19)})
-            drawPlaque(p, title);
+    // Plates behind the column titles (CATEGORY, AIRCRAFT).
+    for (const QRect& title :
+         {QRect(20, 63, 211, 19), QRect(376, 63, 211, 19), QRect(20, 207, 211, 19), QRect(377, 207, 211, 19)})
+        drawPlaque(p, title);
 
-        // The name along the bottom edge.
-        QFont mark = sansFont(10, true);
-        mark.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-        p.setFont(mark);
-        p.setPen(QColor(200, 225, 255, 150));
-        p.drawText(QRect(0, 484, 604, 26), Qt::AlignCenter, QStringLiteral("SKYVAULT"));
-    });
+    // The name along the bottom edge.
+    QFont mark = sansFont(10, true);
+    mark.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+    p.setFont(mark);
+    p.setPen(QColor(200, 225, 255, 150));
+    p.drawText(QRect(0, 484, 604, 26), Qt::AlignCenter, QStringLiteral("SKYVAULT"));
 }
 
 QPixmap transferPicture(int side) {

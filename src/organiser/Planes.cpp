@@ -55,29 +55,45 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
     // then opened as named, without looking its folders up again.
     const QString onDisk = fso().resolve(folder);
     const QList<FsEntry> subs = fso().SubFolders(onDisk);
-    QStringList names = folderNames(subs);
+    QStringList folders = folderNames(subs);
     const std::optional<LastRead>& last = lastRead();
-    if (last && last->folder == folder && last->defPlanePath == state().DefPlanePath && last->names == names)
+    if (last && last->folder == folder && last->defPlanePath == state().DefPlanePath && last->names == folders)
         return last->rows;
+    // FS2000's own converter folder is no aircraft.
+    QStringList aircraft;
+    aircraft.reserve(folders.size());
+    for (const QString& name : folders)
+        if (name != kConverterFolderName)
+            aircraft.append(name);
+    // The aircraft.cfg files are read on several threads; one that does not stand as written is read
+    // below, in the list's order, by its name in any case.
+    QStringList cfgs;
+    cfgs.reserve(aircraft.size());
+    for (const QString& name : aircraft)
+        cfgs.append(onDisk + name + QLatin1Char('/') + kAircraftCfgName);
+    QVector<QPair<QStringList, QStringList>> found(aircraft.size());
+    QPair<QStringList, QStringList>* names = found.data();
+    const QList<bool> read = fso().ReadEachAsWritten(
+        cfgs, [names](qsizetype i, const QByteArray& cfg) { planeNames(cfg, names[i].first, names[i].second); });
+
     QVector<PlaneRec> rows;
     // Most folders hold one aircraft: the table takes its size once instead of growing thousands of rows.
-    rows.reserve(subs.size());
-    QStringList titles;
-    QStringList sims;
-    for (const FsEntry& sub : subs) {
-        // FS2000's own converter folder is no aircraft.
-        if (sub.Name == kConverterFolderName)
-            continue;
+    rows.reserve(aircraft.size());
+    for (qsizetype k = 0; k < aircraft.size(); ++k) {
+        QStringList& titles = found[k].first;
+        QStringList& sims = found[k].second;
         // A folder without aircraft.cfg gives no aircraft.
-        const QString path = folder + sub.Name;
-        GetPlaneName(onDisk + sub.Name, titles, sims);
+        if (!read[k])
+            GetPlaneName(onDisk + aircraft[k], titles, sims);
+        const QString path = folder + aircraft[k];
         const int count = int(titles.size()) - 1;
         for (int i = 0; i < count; ++i) {
             rows.append({fixedText(titles[i], kTitleWidth), fixedText(sims.value(i), kTitleWidth), path, count >= 2,
                          isDefaultPlane(path)});
         }
+        found[k] = {};
     }
-    keepUntilEventLoop({folder, state().DefPlanePath, std::move(names), rows});
+    keepUntilEventLoop({folder, state().DefPlanePath, std::move(folders), rows});
     return rows;
 }
 

@@ -1,5 +1,7 @@
 #include "DiskName.h"
 
+#include <algorithm>
+
 namespace skv {
 namespace {
 
@@ -51,8 +53,10 @@ int sequenceLength(const unsigned char* s, qsizetype at, qsizetype size) {
 QString fromDiskName(const QByteArray& bytes) {
     const auto* s = reinterpret_cast<const unsigned char*>(bytes.constData());
     const qsizetype size = bytes.size();
+    // Most names are plain ASCII: a listing of thousands of folders converts every one.
+    if (std::all_of(s, s + size, [](unsigned char b) { return b < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString name;
-    name.reserve(size);
     qsizetype run = 0; // start of the current stretch of valid UTF-8
     qsizetype at = 0;
     while (at < size) {

@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -123,16 +126,12 @@ QPair<quint64, quint64> folderId(const struct stat& st) {
     return {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
-void addName(Fso::FolderIndex& index, const QByteArray& name, const QString& folded) {
-    QByteArrayList& names = index.byFoldedName[folded];
+void addName(Fso::FolderIndex& index, const QByteArray& name) {
+    QByteArrayList& names = index.byFoldedName[fromDiskName(name).toCaseFolded()];
     if (!names.contains(name)) {
         names.append(name);
         std::sort(names.begin(), names.end());
     }
-}
-
-void addName(Fso::FolderIndex& index, const QByteArray& name) {
-    addName(index, name, fromDiskName(name).toCaseFolded());
 }
 
 void removeName(Fso::FolderIndex& index, const QByteArray& name) {
@@ -405,6 +404,10 @@ void Fso::check(Op op) const {
     action();
 }
 
+bool Fso::armed(Op op) const {
+    return faults_[static_cast<size_t>(op)].remaining > 0;
+}
+
 void Fso::failNth(Op op, int n, int number) {
     faults_[static_cast<size_t>(op)] = {n, number, {}};
 }
@@ -571,8 +574,9 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
-// One listing gives the entries; when asked, it also renews the folder's index.
-FsContents Fso::listing(const QString& folder, bool keepIndex) const {
+// One listing gives the entries. It builds no index: a fill lists thousands of aircraft folders and looks
+// none of them up; a lookup that misses lists the folder for its index then.
+FsContents Fso::listing(const QString& folder) const {
     // The folder as written is opened straight away: a walk through thousands of them looks none up.
     Node dir;
     dir.path = toDiskName(withoutFinalSlash(folder));
@@ -594,8 +598,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     }
     FsContents contents;
     contents.id = folderId(dir.st);
-    FolderIndex fresh;
-    fresh.mtimeNs = mtimeNs(dir.st);
     const QString base = withoutFinalSlash(folder);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     std::vector<Listed> files;
@@ -603,8 +605,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
-        if (keepIndex)
-            addName(fresh, name, folded);
         bool isFolder = type == DT_DIR;
         if (type == DT_LNK || type == DT_UNKNOWN) {
             Node target;
@@ -614,11 +614,6 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
     });
     if (failure != 0)
         raiseErrno(failure, folder);
-    if (keepIndex) {
-        if (indexes_.size() >= kMostIndexes)
-            indexes_.clear();
-        indexes_[contents.id] = std::move(fresh);
-    }
     contents.files = inOrder(files);
     contents.folders = inOrder(folders);
     return contents;
@@ -626,17 +621,17 @@ FsContents Fso::listing(const QString& folder, bool keepIndex) const {
 
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {
     check(Op::List);
-    return listing(folder, true).folders;
+    return listing(folder).folders;
 }
 
 QList<FsEntry> Fso::Files(const QString& folder) const {
     check(Op::List);
-    return listing(folder, true).files;
+    return listing(folder).files;
 }
 
 FsContents Fso::Contents(const QString& folder) const {
     check(Op::List);
-    return listing(folder, false);
+    return listing(folder);
 }
 
 // Opens without waiting (a pipe would wait for a writer) and keeps only a regular file open: a pipe
@@ -705,6 +700,65 @@ bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
     }
     readAndClose(fd, size, path, bytes);
     return true;
+}
+
+namespace {
+
+// A regular file at the disk path, read whole: false when nothing readable stands there as written.
+bool readRegular(const QByteArray& diskPath, QByteArray& bytes, std::atomic<qint64>& stats) {
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    ++stats;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int failure = readAll(fd, st.st_size, bytes);
+    ::close(fd);
+    return failure == 0;
+}
+
+// Below this many files a thread would cost more than it saves.
+constexpr qsizetype kFilesPerThread = 32;
+
+} // namespace
+
+QList<bool> Fso::ReadEachAsWritten(const QStringList& paths,
+                                   const std::function<void(qsizetype, const QByteArray&)>& use) const {
+    QList<bool> read(paths.size(), false);
+    if (armed(Op::Exists) || armed(Op::Read))
+        return read;
+    std::atomic<qsizetype> next{0};
+    std::atomic<qint64> stats{0};
+    bool* done = read.data();
+    auto work = [&] {
+        QByteArray bytes;
+        for (qsizetype i = next++; i < paths.size(); i = next++) {
+            if (!readRegular(toDiskName(withoutFinalSlash(paths[i])), bytes, stats))
+                continue;
+            try {
+                use(i, bytes);
+                done[i] = true;
+            } catch (...) {
+                // Left to the one-by-one read, which reports it.
+            }
+        }
+    };
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int helpers = int(std::min<qsizetype>(pool->maxThreadCount(), paths.size() / kFilesPerThread));
+    QSemaphore finished;
+    for (int i = 0; i < helpers; ++i) {
+        pool->start([&] {
+            work();
+            finished.release();
+        });
+    }
+    work();
+    finished.acquire(helpers);
+    counts_.stats += stats;
+    return read;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -62,8 +63,7 @@ public:
     // Sub-folders and files, in a stable order (by name, ignoring case). Fail when the folder is missing.
     QList<FsEntry> SubFolders(const QString& folder) const;
     QList<FsEntry> Files(const QString& folder) const;
-    // Both of the above from one listing, for a walk through many folders: their names are not kept
-    // for later lookups.
+    // Both of the above from one listing, for a walk through many folders.
     FsContents Contents(const QString& folder) const;
 
     // Only a regular file is read; anything else of that name is a file that cannot be read.
@@ -71,6 +71,14 @@ public:
     // ExistingFile and ReadBytes in one: false, and nothing read, when no file of that name stands
     // there in any case (a folder of that name is no file).
     bool ReadExistingFile(const QString& path, QByteArray& bytes) const;
+    // Reads the file of each path as written, on several threads at once: a fill reads thousands of
+    // aircraft.cfg files, each an open, a read and a close in the system. `use` gets each file's bytes
+    // and the path's position, on any of the threads. Returns which paths were read. A path whose file
+    // does not stand there as written, is no regular file or cannot be read is left to ReadExistingFile,
+    // in the caller's order: it looks the name up in any case and reports what went wrong. With a test's
+    // fault armed for reads, every path is left to it, so the fault comes at the read it counts.
+    QList<bool> ReadEachAsWritten(const QStringList& paths,
+                                  const std::function<void(qsizetype, const QByteArray&)>& use) const;
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
     qint64 FileSize(const QString& path) const;
@@ -113,13 +121,14 @@ public:
 
 private:
     void check(Op op) const;
+    bool armed(Op op) const;
     Node locate(const QByteArray& path) const;
     Node locate(const QString& path) const;
     Node existing(const QString& path, int notFoundNumber) const;
     QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
     const FolderIndex& index(const Node& folder) const;
     Node folderOf(const Node& node) const;
-    FsContents listing(const QString& folder, bool keepIndex) const;
+    FsContents listing(const QString& folder) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     enum class Found { Nothing, Folder, File };
