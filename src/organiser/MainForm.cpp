@@ -343,8 +343,9 @@ void GetPlanesList(const QString& folder, int side) {
         rows = fso().FolderExists(folder) ? readCatPlanes(folder) : QVector<PlaneRec>();
         QList<ListLine> lines;
         lines.reserve(rows.size());
+        // Read with at(): the rows may be shared with the other column's, and writing access would copy them.
         for (int row = 0; row < rows.size(); ++row)
-            lines.append({planeLine(rows[row]), row});
+            lines.append({planeLine(rows.at(row)), row});
         list->addLines(std::move(lines));
         if (list->count() > 0)
             list->selectLine(0);
