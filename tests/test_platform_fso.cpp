@@ -18,8 +18,8 @@
 #include "support/Organiser.h"
 #include "support/Trash.h"
 
-#include <QLabel>
 #include <QHash>
+#include <QLabel>
 #include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
