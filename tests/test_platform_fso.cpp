@@ -187,6 +187,7 @@ private slots:
     void contentsGivesFilesAndFoldersFromOneListing();
     void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
     void readsEachAsWrittenOnThreadsAndLeavesTheRest();
+    void subFolderPrintTellsOtherNames();
     void readsWholeFilesOfAnySize_data();
     void readsWholeFilesOfAnySize();
 };
@@ -473,6 +474,32 @@ void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
              QList<bool>(paths.size(), false));
     QByteArray bytes;
     QCOMPARE(errorNumber([&] { fso.ReadExistingFile(paths[0], bytes); }), 70);
+}
+
+// The fingerprint of a folder's sub-folders agrees with its listing's and changes with any name of a
+// sub-folder, not with its files.
+void FsoTest::subFolderPrintTellsOtherNames() {
+    test::FsTree tree;
+    for (const char* name : {"b737", "c182", "Cub",
+                             "\xc9"
+                             "clair"})
+        tree.createDir(QStringLiteral("AIRCRAFT/") + QString::fromLatin1(name));
+    QVERIFY(::symlink("c182", QFile::encodeName(tree.path("AIRCRAFT/link")).constData()) == 0);
+    Fso fso;
+    const QString folder = tree.path("AIRCRAFT");
+    const quint64 print = fso.SubFolderPrint(folder);
+    QCOMPARE(Fso::SubFolderPrint(fso.SubFolders(folder)), print);
+    tree.createFile("AIRCRAFT/readme.txt", "x");
+    QCOMPARE(fso.SubFolderPrint(folder), print);
+    tree.createDir("AIRCRAFT/zlin");
+    const quint64 added = fso.SubFolderPrint(folder);
+    QVERIFY(added != print);
+    QVERIFY(QDir(tree.path("AIRCRAFT")).rename("zlin", "Zlin"));
+    QVERIFY(fso.SubFolderPrint(folder) != added);
+    QVERIFY(QDir(tree.path("AIRCRAFT")).rename("Zlin", "zlin"));
+    QCOMPARE(fso.SubFolderPrint(folder), added);
+    QVERIFY(QDir(tree.path("AIRCRAFT/zlin")).removeRecursively());
+    QCOMPARE(fso.SubFolderPrint(folder), print);
 }
 
 void FsoTest::readsWholeFilesOfAnySize_data() {

@@ -19,12 +19,13 @@ bool isDefaultPlane(const QString& path) {
 }
 
 // Start-up fills both columns with the same category, one right after the other: the second fill takes
-// the rows the first one read when the folder still lists the same aircraft folders. The rows are kept
-// only until the event loop runs again, so a fill the user asks for always reads the disk.
+// the rows the first one read when the folder still lists the same aircraft folders, which a listing
+// that keeps no names tells. The rows are kept only until the event loop runs again, so a fill the user
+// asks for always reads the disk.
 struct LastRead {
     QString folder;
     QString defPlanePath;
-    QStringList names;
+    quint64 subFolders = 0; // the fingerprint of the folder's sub-folder names
     QVector<PlaneRec> rows;
 };
 
@@ -40,31 +41,23 @@ void keepUntilEventLoop(LastRead read) {
         QTimer::singleShot(0, [] { lastRead().reset(); });
 }
 
-QStringList folderNames(const QList<FsEntry>& subs) {
-    QStringList names;
-    names.reserve(subs.size());
-    for (const FsEntry& sub : subs)
-        names.append(sub.Name);
-    return names;
-}
-
 } // namespace
 
 QVector<PlaneRec> readCatPlanes(const QString& folder) {
     // Read where the disk has the folder (AIRCRAFT may be spelled Aircraft there): each aircraft.cfg is
     // then opened as named, without looking its folders up again.
     const QString onDisk = fso().resolve(folder);
-    const QList<FsEntry> subs = fso().SubFolders(onDisk);
-    QStringList folders = folderNames(subs);
     const std::optional<LastRead>& last = lastRead();
-    if (last && last->folder == folder && last->defPlanePath == state().DefPlanePath && last->names == folders)
+    if (last && last->folder == folder && last->defPlanePath == state().DefPlanePath &&
+        last->subFolders == fso().SubFolderPrint(onDisk))
         return last->rows;
+    const QList<FsEntry> subs = fso().SubFolders(onDisk);
     // FS2000's own converter folder is no aircraft.
     QStringList aircraft;
-    aircraft.reserve(folders.size());
-    for (const QString& name : folders)
-        if (name != kConverterFolderName)
-            aircraft.append(name);
+    aircraft.reserve(subs.size());
+    for (const FsEntry& sub : subs)
+        if (sub.Name != kConverterFolderName)
+            aircraft.append(sub.Name);
     // The aircraft.cfg files are read on several threads; one that does not stand as written is read
     // below, in the list's order, by its name in any case.
     QStringList cfgs;
@@ -93,7 +86,7 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
         }
         found[k] = {};
     }
-    keepUntilEventLoop({folder, state().DefPlanePath, std::move(folders), rows});
+    keepUntilEventLoop({folder, state().DefPlanePath, Fso::SubFolderPrint(subs), rows});
     return rows;
 }
 

@@ -576,9 +576,8 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
 
 // One listing gives the entries. It builds no index: a fill lists thousands of aircraft folders and looks
 // none of them up; a lookup that misses lists the folder for its index then.
-FsContents Fso::listing(const QString& folder) const {
-    // The folder as written is opened straight away: a walk through thousands of them looks none up.
-    Node dir;
+// Opens the folder as written straight away: a walk through thousands of them looks none up.
+DIR* Fso::openListing(const QString& folder, Node& dir) const {
     dir.path = toDiskName(withoutFinalSlash(folder));
     DIR* handle = openFolder(dir.path);
     if (!handle && (errno == ENOENT || errno == ENOTDIR)) {
@@ -596,6 +595,20 @@ FsContents Fso::listing(const QString& folder) const {
         ::closedir(handle);
         raiseErrno(failure, folder);
     }
+    return handle;
+}
+
+// A link counts as what it points to.
+bool Fso::isFolderEntry(const QByteArray& folder, const QByteArray& name, unsigned char type) const {
+    if (type != DT_LNK && type != DT_UNKNOWN)
+        return type == DT_DIR;
+    Node target;
+    return statPath(join(folder, name), target) && target.isDir();
+}
+
+FsContents Fso::listing(const QString& folder) const {
+    Node dir;
+    DIR* handle = openListing(folder, dir);
     FsContents contents;
     contents.id = folderId(dir.st);
     const QString base = withoutFinalSlash(folder);
@@ -605,18 +618,53 @@ FsContents Fso::listing(const QString& folder) const {
     const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
-        bool isFolder = type == DT_DIR;
-        if (type == DT_LNK || type == DT_UNKNOWN) {
-            Node target;
-            isFolder = statPath(join(dir.path, name), target) && target.isDir();
-        }
-        (isFolder ? folders : files).push_back({std::move(folded), {shown, prefix + shown}});
+        (isFolderEntry(dir.path, name, type) ? folders : files).push_back({std::move(folded), {shown, prefix + shown}});
     });
     if (failure != 0)
         raiseErrno(failure, folder);
     contents.files = inOrder(files);
     contents.folders = inOrder(folders);
     return contents;
+}
+
+namespace {
+
+// One name's part of a fingerprint: the parts are added up, so the order of the names does not count.
+quint64 namePrint(const QByteArray& name) {
+    quint64 z = quint64(qHashBits(name.constData(), size_t(name.size()), 0x5ca1ab1e)) + 0x9e3779b97f4a7c15ULL;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
+    return z ^ (z >> 31);
+}
+
+quint64 finalPrint(quint64 sum, qsizetype count) {
+    return sum ^ namePrint(QByteArray::number(count));
+}
+
+} // namespace
+
+quint64 Fso::SubFolderPrint(const QString& folder) const {
+    check(Op::List);
+    Node dir;
+    DIR* handle = openListing(folder, dir);
+    quint64 sum = 0;
+    qsizetype count = 0;
+    const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
+        if (isFolderEntry(dir.path, name, type)) {
+            sum += namePrint(name);
+            ++count;
+        }
+    });
+    if (failure != 0)
+        raiseErrno(failure, folder);
+    return finalPrint(sum, count);
+}
+
+quint64 Fso::SubFolderPrint(const QList<FsEntry>& subFolders) {
+    quint64 sum = 0;
+    for (const FsEntry& sub : subFolders)
+        sum += namePrint(toDiskName(sub.Name));
+    return finalPrint(sum, subFolders.size());
 }
 
 QList<FsEntry> Fso::SubFolders(const QString& folder) const {

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <array>
+#include <dirent.h>
 #include <functional>
 
 namespace skv {
@@ -65,6 +66,11 @@ public:
     QList<FsEntry> Files(const QString& folder) const;
     // Both of the above from one listing, for a walk through many folders.
     FsContents Contents(const QString& folder) const;
+    // A fingerprint of the folder's sub-folder names, from a listing that keeps none of them: the same
+    // names give the same fingerprint, other names another one (but once in 2^64).
+    quint64 SubFolderPrint(const QString& folder) const;
+    // The same, from the sub-folders of a listing.
+    static quint64 SubFolderPrint(const QList<FsEntry>& subFolders);
 
     // Only a regular file is read; anything else of that name is a file that cannot be read.
     QByteArray ReadBytes(const QString& path) const;
@@ -129,6 +135,8 @@ private:
     const FolderIndex& index(const Node& folder) const;
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
+    DIR* openListing(const QString& folder, Node& dir) const;
+    bool isFolderEntry(const QByteArray& folder, const QByteArray& name, unsigned char type) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     enum class Found { Nothing, Folder, File };
