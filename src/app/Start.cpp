@@ -20,6 +20,10 @@
 
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace skv {
 namespace {
 
@@ -143,6 +147,14 @@ void StartErr(const SkvError& error) {
     endProgram(1);
 }
 
+// The start's reading (thousands of aircraft.cfg files, on several threads) leaves free memory in the
+// heaps; it goes back to the system before the main window shows.
+void giveBackFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 void MainSteps() {
     frmSplash::Get().show();
     frmSplash::Refresh();
@@ -154,6 +166,7 @@ void MainSteps() {
         fso().DeleteFile(logPath());
     WriteLog(QStringLiteral("MAIN_START"));
     Start();
+    giveBackFreeMemory();
     showDefaultPointer();
     frmSplash::Unload();
     showMainForm();
