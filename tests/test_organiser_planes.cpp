@@ -1,12 +1,15 @@
 #include "app/Shared.h"
 #include "organiser/Planes.h"
+#include "platform/Fso.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
+#include "support/Child.h"
 #include "support/FsTree.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QTest>
+#include <QThreadPool>
 
 using namespace skv;
 
@@ -32,6 +35,8 @@ private slots:
     void defaultMarkFollowsTheIdentifiedFolder();
     void rereadSeesWhatChanged_data();
     void rereadSeesWhatChanged();
+    void readingAheadHoldsOnlyForTheSameFolders_data();
+    void readingAheadHoldsOnlyForTheSameFolders();
     void manyTitlesAndLongPathsFitWhole();
     void lineText_data();
     void lineText();
@@ -158,6 +163,64 @@ void OrganiserPlanesTest::rereadSeesWhatChanged() {
     if (eventLoop)
         QCoreApplication::processEvents();
     QCOMPARE(::lines(readCatPlanes(folder)), lines);
+}
+
+// Start-up reads the FS active folder ahead; the fill takes that reading only while the folder has the
+// same sub-folders, no test fault waits for a read, and the event loop has not run.
+void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("lines");
+    const QStringList before{"Beech Baron", "Cessna Skylane"};
+    QTest::newRow("a title edited meanwhile: the reading ahead is taken") << "title" << before;
+    QTest::newRow("a folder added") << "add" << QStringList{"Beech Baron", "Cessna Skylane", "Piper Cub"};
+    QTest::newRow("a folder taken away") << "remove" << QStringList{"Cessna Skylane"};
+    QTest::newRow("a folder renamed") << "rename" << before;
+    QTest::newRow("a title edited, the event loop ran")
+        << "title loop" << QStringList{"Beech Baron", "Cessna Skylane II"};
+    QTest::newRow("a title edited, a read fault armed") << "title fault" << QStringList{};
+    QTest::newRow("another folder filled") << "other" << QStringList{"Piper Cub"};
+}
+
+void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders() {
+    QFETCH(QString, change);
+    QFETCH(QStringList, lines);
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    state().DefPlanePath.clear();
+    for (int i = 0; i < 100; ++i)
+        tree.addAircraft(QStringLiteral("SKV02/x%1").arg(i),
+                         {{QStringLiteral("Zz %1").arg(i, 3, 10, QChar('0')), "x"}});
+    tree.addAircraft("SKV02/baron", {{"Beech Baron", "baron"}});
+    tree.addAircraft("SKV02/c182", {{"Cessna Skylane", "c182"}});
+    tree.addAircraft("SKV03/cub", {{"Piper Cub", "cub"}});
+    readCatPlanesAhead(tree.path("SKV02/"));
+    // The reading ahead has read every file before anything changes.
+    QThreadPool::globalInstance()->waitForDone();
+    if (change.startsWith("title"))
+        tree.addAircraft("SKV02/c182", {{"Cessna Skylane II", "c182"}});
+    else if (change == "add")
+        tree.addAircraft("SKV02/cub", {{"Piper Cub", "cub"}});
+    else if (change == "remove")
+        QVERIFY(QDir(tree.path("SKV02/baron")).removeRecursively());
+    else if (change == "rename")
+        QVERIFY(QDir(tree.path("SKV02")).rename("baron", "Baron"));
+    if (change.endsWith("loop"))
+        QCoreApplication::processEvents();
+    if (change.endsWith("fault")) {
+        // The fault comes at the fill's own read.
+        fso().failNth(Fso::Op::Read, 1);
+        const test::ChildResult child = test::runInChild([&] { readCatPlanes(tree.path("SKV02/")); });
+        fso().clearFaults();
+        QVERIFY(!child.returned);
+        QVERIFY(!child.standardBoxes.isEmpty() && child.standardBoxes[0].startsWith("GetPlaneNameErr : "));
+        return;
+    }
+    const QString folder = tree.path(change == "other" ? "SKV03/" : "SKV02/");
+    QStringList shown = ::lines(readCatPlanes(folder));
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const QString& line) { return line.startsWith("Zz"); }),
+                shown.end());
+    QCOMPARE(shown, lines);
 }
 
 void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {

@@ -422,40 +422,63 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
 }
 
-// The threaded read takes every regular file that stands as written, gives its bytes with its own
-// position, and leaves the rest (another letter case, nothing, a pipe, a folder, an endless device)
+// The threaded read takes every regular file that stands as written or, when nothing does, the first
+// name in byte order that differs from it only in the case of ASCII letters, as the lookup in any case
+// would; it gives each file's bytes with its own position and leaves the rest (nothing, a pipe, a folder,
+// an endless device, a name written as it stands but unreadable, a name not in ASCII spelled otherwise)
 // to the one-by-one read; with a read fault armed, it leaves everything, and the fault comes there.
 void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
     test::FsTree tree;
     QStringList paths;
     QList<bool> expected;
-    for (int i = 0; i < 300; ++i) {
+    QList<QByteArray> contents;
+    for (int i = 0; i < 320; ++i) {
         const QString folder = QStringLiteral("AIRCRAFT/p%1").arg(i);
-        const QString path = tree.path(folder + "/aircraft.cfg");
-        const QByteArray disk = QFile::encodeName(path);
+        QString name = QStringLiteral("aircraft.cfg");
+        const QByteArray content = QByteArray::number(i);
         bool readable = false;
-        switch (i % 6) {
+        switch (i % 10) {
         case 0:
         case 1:
-            tree.createFile(folder + "/aircraft.cfg", QByteArray::number(i));
+            tree.createFile(folder + "/aircraft.cfg", content);
             readable = true;
             break;
         case 2:
-            tree.createFile(folder + "/AIRCRAFT.CFG", QByteArray::number(i));
+            tree.createFile(folder + "/AIRCRAFT.CFG", content);
+            readable = true;
             break;
         case 3:
-            tree.createDir(folder);
-            QVERIFY(::mkfifo(disk.constData(), 0644) == 0);
+            tree.createFile(folder + "/Aircraft.cfg", "second in byte order");
+            tree.createFile(folder + "/AIRCRAFT.CFG", content);
+            readable = true;
             break;
         case 4:
+            tree.createDir(folder);
+            QVERIFY(::mkfifo(QFile::encodeName(tree.path(folder + "/aircraft.cfg")).constData(), 0644) == 0);
+            break;
+        case 5:
             tree.createDir(folder + "/aircraft.cfg");
+            break;
+        case 6:
+            tree.createDir(folder);
+            QVERIFY(::symlink("/dev/zero", QFile::encodeName(tree.path(folder + "/aircraft.cfg")).constData()) == 0);
+            break;
+        case 7:
+            // Written as it stands, but a pipe: another spelling is not read instead.
+            tree.createDir(folder);
+            QVERIFY(::mkfifo(QFile::encodeName(tree.path(folder + "/aircraft.cfg")).constData(), 0644) == 0);
+            tree.createFile(folder + "/AIRCRAFT.CFG", content);
+            break;
+        case 8:
+            name = QString::fromUtf8("\xc3\x89" "clair.cfg");
+            tree.createFile(folder + QString::fromUtf8("/\xc3\xa9" "clair.cfg"), content);
             break;
         default:
             tree.createDir(folder);
-            QVERIFY(::symlink("/dev/zero", disk.constData()) == 0);
         }
-        paths.append(path);
+        paths.append(tree.path(folder + "/" + name));
         expected.append(readable);
+        contents.append(readable ? content : QByteArray());
     }
     Fso fso;
     QMutex guard;
@@ -467,7 +490,7 @@ void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
     QCOMPARE(read, expected);
     QCOMPARE(given.size(), expected.count(true));
     for (auto it = given.cbegin(); it != given.cend(); ++it)
-        QCOMPARE(it.value(), QByteArray::number(it.key()));
+        QCOMPARE(it.value(), contents[it.key()]);
 
     fso.failNth(Fso::Op::Read, 1);
     QCOMPARE(fso.ReadEachAsWritten(paths, [](qsizetype, const QByteArray&) { QFAIL("read with a fault armed"); }),

@@ -7,10 +7,12 @@
 #include "Ui.h"
 #include "WindowUi.h"
 #include "flightsim/DefPlane.h"
+#include "flightsim/FsNames.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
 #include "organiser/Organiser.h"
+#include "organiser/Planes.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
@@ -76,6 +78,9 @@ int startStep(int step, int& side) {
     case 4:
         // Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out.
         tellRepairedSwap(repairInterruptedSwap());
+        // Both columns start on the FS active category: its folder is read while the default aircraft is
+        // looked for and the window built.
+        readCatPlanesAhead(aircraftFolder() + QLatin1Char('/'));
         return fso().FileExists(catFilePath()) ? 7 : 5;
     case 5:
         WriteLog(QStringLiteral("GOTOINICAT"));

@@ -2,6 +2,7 @@
 
 #include "flightsim/FsNames.h"
 #include "flightsim/Readers.h"
+#include "platform/SkvError.h"
 #include "platform/Text.h"
 
 #include <QTimer>
@@ -41,7 +42,72 @@ void keepUntilEventLoop(LastRead read) {
         QTimer::singleShot(0, [] { lastRead().reset(); });
 }
 
+// The aircraft folders of a category folder and their titles and sims, read on several threads; a folder
+// whose aircraft.cfg does not stand as written is read later, in the list's order, by its name in any case.
+struct FolderReading {
+    QString onDisk;
+    quint64 subFolders = 0; // the fingerprint of the folder's sub-folder names
+    QStringList aircraft;
+    // Shared with the reads, which outlive a reading let go before they end.
+    std::shared_ptr<QVector<QPair<QStringList, QStringList>>> found;
+    std::shared_ptr<FileReads> reads; // going on in the background
+    QList<bool> read;                 // which were read, once they are
+};
+
+std::shared_ptr<FolderReading> startReading(const QString& onDisk, bool background) {
+    auto reading = std::make_shared<FolderReading>();
+    reading->onDisk = onDisk;
+    const QList<FsEntry> subs = fso().SubFolders(onDisk);
+    reading->subFolders = Fso::SubFolderPrint(subs);
+    // FS2000's own converter folder is no aircraft.
+    reading->aircraft.reserve(subs.size());
+    for (const FsEntry& sub : subs)
+        if (sub.Name != kConverterFolderName)
+            reading->aircraft.append(sub.Name);
+    QStringList cfgs;
+    cfgs.reserve(reading->aircraft.size());
+    for (const QString& name : std::as_const(reading->aircraft))
+        cfgs.append(onDisk + name + QLatin1Char('/') + kAircraftCfgName);
+    reading->found = std::make_shared<QVector<QPair<QStringList, QStringList>>>(reading->aircraft.size());
+    auto use = [found = reading->found, names = reading->found->data()](qsizetype i, const QByteArray& cfg) {
+        planeNames(cfg, names[i].first, names[i].second);
+    };
+    if (background)
+        reading->reads = fso().StartReadingAsWritten(cfgs, use);
+    else
+        reading->read = fso().ReadEachAsWritten(cfgs, use);
+    return reading;
+}
+
+// Start-up reads the FS active folder ahead while it looks for the default aircraft and builds the
+// window; its first fill takes that reading when the folder still has the same sub-folders and no test
+// fault waits for a read. Kept only until the event loop runs, as the rows above.
+std::shared_ptr<FolderReading>& readAhead() {
+    static std::shared_ptr<FolderReading> kept;
+    return kept;
+}
+
+std::shared_ptr<FolderReading> takeReadAhead(const QString& onDisk) {
+    std::shared_ptr<FolderReading> reading = std::move(readAhead());
+    if (!reading || !reading->reads || reading->onDisk != onDisk || fso().anyArmed() ||
+        reading->subFolders != fso().SubFolderPrint(onDisk))
+        return nullptr;
+    return reading;
+}
+
 } // namespace
+
+void readCatPlanesAhead(const QString& folder) {
+    try {
+        if (fso().anyArmed() || !fso().FolderExists(folder))
+            return;
+        readAhead() = startReading(fso().resolve(folder), true);
+        QTimer::singleShot(0, [] { readAhead().reset(); });
+    } catch (const SkvError&) {
+        // The fill reads the folder itself and reports what goes wrong.
+        readAhead().reset();
+    }
+}
 
 QVector<PlaneRec> readCatPlanes(const QString& folder) {
     // Read where the disk has the folder (AIRCRAFT may be spelled Aircraft there): each aircraft.cfg is
@@ -51,23 +117,12 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
     if (last && last->folder == folder && last->defPlanePath == state().DefPlanePath &&
         last->subFolders == fso().SubFolderPrint(onDisk))
         return last->rows;
-    const QList<FsEntry> subs = fso().SubFolders(onDisk);
-    // FS2000's own converter folder is no aircraft.
-    QStringList aircraft;
-    aircraft.reserve(subs.size());
-    for (const FsEntry& sub : subs)
-        if (sub.Name != kConverterFolderName)
-            aircraft.append(sub.Name);
-    // The aircraft.cfg files are read on several threads; one that does not stand as written is read
-    // below, in the list's order, by its name in any case.
-    QStringList cfgs;
-    cfgs.reserve(aircraft.size());
-    for (const QString& name : aircraft)
-        cfgs.append(onDisk + name + QLatin1Char('/') + kAircraftCfgName);
-    QVector<QPair<QStringList, QStringList>> found(aircraft.size());
-    QPair<QStringList, QStringList>* names = found.data();
-    const QList<bool> read = fso().ReadEachAsWritten(
-        cfgs, [names](qsizetype i, const QByteArray& cfg) { planeNames(cfg, names[i].first, names[i].second); });
+    std::shared_ptr<FolderReading> reading = takeReadAhead(onDisk);
+    if (!reading)
+        reading = startReading(onDisk, false);
+    const QList<bool> read = reading->reads ? fso().Finish(*reading->reads) : reading->read;
+    const QStringList& aircraft = reading->aircraft;
+    QVector<QPair<QStringList, QStringList>>& found = *reading->found;
 
     QVector<PlaneRec> rows;
     // Most folders hold one aircraft: the table takes its size once instead of growing thousands of rows.
@@ -86,7 +141,7 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
         }
         found[k] = {};
     }
-    keepUntilEventLoop({folder, state().DefPlanePath, Fso::SubFolderPrint(subs), rows});
+    keepUntilEventLoop({folder, state().DefPlanePath, reading->subFolders, rows});
     return rows;
 }
 

@@ -752,20 +752,46 @@ bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
 
 namespace {
 
-// A regular file at the disk path, read whole: false when nothing readable stands there as written.
-bool readRegular(const QByteArray& diskPath, QByteArray& bytes, std::atomic<qint64>& stats) {
+enum class Reading { Read, Missing, Unreadable };
+
+// A regular file at the disk path, read whole.
+Reading readRegular(const QByteArray& diskPath, QByteArray& bytes, std::atomic<qint64>& stats) {
     const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return false;
+        return errno == ENOENT ? Reading::Missing : Reading::Unreadable;
     struct stat st {};
     ++stats;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return false;
+        return Reading::Unreadable;
     }
     const int failure = readAll(fd, st.st_size, bytes);
     ::close(fd);
-    return failure == 0;
+    return failure == 0 ? Reading::Read : Reading::Unreadable;
+}
+
+// The file's name as its folder spells it when that differs from the path's only in the letter case of
+// ASCII letters (aircraft.cfg for Aircraft.cfg), the first such name in byte order, as a lookup in any
+// case finds it; empty when the folder has none or the name is not plain ASCII (then the one-by-one read
+// looks it up). Reads no state of the file-system object, so it may run on any thread.
+QByteArray spelledOtherwise(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray name = path.mid(slash + 1);
+    if (slash < 0 || name.isEmpty() || !std::all_of(name.cbegin(), name.cend(), [](char c) { return uchar(c) < 0x80; }))
+        return QByteArray();
+    const QByteArray folder = slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return QByteArray();
+    QByteArray found;
+    while (const dirent* entry = ::readdir(dir)) {
+        const QByteArrayView other(entry->d_name);
+        if (other.size() == name.size() && other.compare(name, Qt::CaseInsensitive) == 0 &&
+            (found.isEmpty() || other < QByteArrayView(found)))
+            found = other.toByteArray();
+    }
+    ::closedir(dir);
+    return found.isEmpty() ? QByteArray() : join(folder, found);
 }
 
 // Below this many files a thread would cost more than it saves.
@@ -773,40 +799,76 @@ constexpr qsizetype kFilesPerThread = 32;
 
 } // namespace
 
-QList<bool> Fso::ReadEachAsWritten(const QStringList& paths,
-                                   const std::function<void(qsizetype, const QByteArray&)>& use) const {
-    QList<bool> read(paths.size(), false);
-    if (armed(Op::Exists) || armed(Op::Read))
-        return read;
-    std::atomic<qsizetype> next{0};
-    std::atomic<qint64> stats{0};
-    bool* done = read.data();
-    auto work = [&] {
-        QByteArray bytes;
-        for (qsizetype i = next++; i < paths.size(); i = next++) {
-            if (!readRegular(toDiskName(withoutFinalSlash(paths[i])), bytes, stats))
-                continue;
-            try {
-                use(i, bytes);
-                done[i] = true;
-            } catch (...) {
-                // Left to the one-by-one read, which reports it.
-            }
+FileReads::FileReads(QStringList paths, Use use)
+    : paths_(std::move(paths)), use_(std::move(use)), read_(paths_.size(), false), done_(read_.data()) {}
+
+void FileReads::work() {
+    QByteArray bytes;
+    for (qsizetype i = next_++; i < paths_.size(); i = next_++) {
+        const QByteArray path = toDiskName(withoutFinalSlash(paths_[i]));
+        Reading reading = readRegular(path, bytes, stats_);
+        if (reading == Reading::Missing) {
+            const QByteArray other = spelledOtherwise(path);
+            if (!other.isEmpty())
+                reading = readRegular(other, bytes, stats_);
         }
-    };
+        if (reading != Reading::Read)
+            continue;
+        try {
+            use_(i, bytes);
+            done_[i] = true;
+        } catch (...) {
+            // Left to the one-by-one read, which reports it.
+        }
+    }
+}
+
+std::shared_ptr<FileReads> FileReads::start(QStringList paths, Use use, bool callerHelps) {
+    std::shared_ptr<FileReads> reads(new FileReads(std::move(paths), std::move(use)));
     QThreadPool* pool = QThreadPool::globalInstance();
-    const int helpers = int(std::min<qsizetype>(pool->maxThreadCount(), paths.size() / kFilesPerThread));
-    QSemaphore finished;
-    for (int i = 0; i < helpers; ++i) {
-        pool->start([&] {
-            work();
-            finished.release();
+    const qsizetype wanted = reads->paths_.size() / kFilesPerThread + (callerHelps ? 0 : 1);
+    reads->helpers_ = int(std::min<qsizetype>(pool->maxThreadCount(), wanted));
+    for (int i = 0; i < reads->helpers_; ++i) {
+        // Each helper holds the reads: they go on when the caller has let them go.
+        pool->start([reads] {
+            reads->work();
+            reads->finished_.release();
         });
     }
-    work();
-    finished.acquire(helpers);
-    counts_.stats += stats;
+    return reads;
+}
+
+const QList<bool>& FileReads::wait(bool help) {
+    if (help)
+        work();
+    finished_.acquire(helpers_);
+    helpers_ = 0;
+    return read_;
+}
+
+std::shared_ptr<FileReads> Fso::StartReadingAsWritten(const QStringList& paths, FileReads::Use use) const {
+    if (armed(Op::Exists) || armed(Op::Read))
+        return nullptr;
+    return FileReads::start(paths, std::move(use), false);
+}
+
+QList<bool> Fso::ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const {
+    if (armed(Op::Exists) || armed(Op::Read))
+        return QList<bool>(paths.size(), false);
+    const std::shared_ptr<FileReads> reads = FileReads::start(paths, std::move(use), true);
+    const QList<bool> read = reads->wait(true);
+    counts_.stats += reads->stats();
     return read;
+}
+
+QList<bool> Fso::Finish(FileReads& reads) const {
+    const QList<bool> read = reads.wait(false);
+    counts_.stats += reads.stats();
+    return read;
+}
+
+bool Fso::anyArmed() const {
+    return std::any_of(faults_.cbegin(), faults_.cend(), [](const Fault& fault) { return fault.remaining > 0; });
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {

@@ -4,12 +4,15 @@
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
+#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <dirent.h>
 #include <functional>
+#include <memory>
 
 namespace skv {
 
@@ -25,6 +28,30 @@ struct FsContents {
     QList<FsEntry> files;
     QList<FsEntry> folders;
     QPair<quint64, quint64> id; // device and inode
+};
+
+// Reads of many files as written, on the threads of Qt's pool (see Fso::ReadEachAsWritten). It touches
+// nothing of the file-system object, so it may go on while the program works with that object.
+class FileReads {
+public:
+    using Use = std::function<void(qsizetype, const QByteArray&)>;
+    static std::shared_ptr<FileReads> start(QStringList paths, Use use, bool callerHelps);
+    // Waits for the helpers, after reading along when `help` is set; which paths were read.
+    const QList<bool>& wait(bool help);
+    qint64 stats() const { return stats_; }
+
+private:
+    FileReads(QStringList paths, Use use);
+    void work();
+
+    const QStringList paths_;
+    const Use use_;
+    QList<bool> read_;
+    bool* const done_; // read_'s flags, set by the helpers, each its own
+    std::atomic<qsizetype> next_{0};
+    std::atomic<qint64> stats_{0};
+    QSemaphore finished_;
+    int helpers_ = 0;
 };
 
 // The program's file-system object. Paths use '/'. Names ignore letter case as they do on the
@@ -83,8 +110,11 @@ public:
     // does not stand there as written, is no regular file or cannot be read is left to ReadExistingFile,
     // in the caller's order: it looks the name up in any case and reports what went wrong. With a test's
     // fault armed for reads, every path is left to it, so the fault comes at the read it counts.
-    QList<bool> ReadEachAsWritten(const QStringList& paths,
-                                  const std::function<void(qsizetype, const QByteArray&)>& use) const;
+    QList<bool> ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const;
+    // The same, going on in the background while the caller does other work; Finish waits for the
+    // reads. Nothing when a test's fault is armed for reads.
+    std::shared_ptr<FileReads> StartReadingAsWritten(const QStringList& paths, FileReads::Use use) const;
+    QList<bool> Finish(FileReads& reads) const;
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
     qint64 FileSize(const QString& path) const;
@@ -108,6 +138,8 @@ public:
     // another program changing the disk at that moment would.
     void beforeNth(Op op, int n, std::function<void()> action);
     void clearFaults();
+    // Whether a test's fault is armed for any kind of operation.
+    bool anyArmed() const;
 
     // How many folder listings, names read by them, and stats the object has made: tests read it to see
     // that a command's cost per folder does not grow with the folder.
