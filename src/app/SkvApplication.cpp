@@ -6,9 +6,18 @@
 
 #include <QMessageBox>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace skv {
 
 SkvApplication::SkvApplication(int& argc, char** argv) : QApplication(argc, argv) {
+#ifdef __GLIBC__
+    // Start-up reads the aircraft on as many threads as there are cores, and each thread would keep a heap
+    // of its own for the whole session: they share a few.
+    mallopt(M_ARENA_MAX, 4);
+#endif
     setApplicationName(program::title());
     installStandardBox();
 }
