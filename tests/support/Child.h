@@ -16,7 +16,9 @@ struct ChildResult {
 };
 
 // Runs the case in a forked child. Only the forking thread lives on in the child, so paint nothing in
-// the parent before forking: Qt's drawing threads would be missing in the child and it would hang.
+// the parent before forking and fill no list of 32 aircraft or more there, nor run the start: Qt's pool
+// threads, which paint the large pictures and read the aircraft, would be missing in the child and it
+// would hang when it uses them.
 // Runs the case in a forked child, so that "end the program at once" can be observed. The
 // standard box answers Ok, or with the given answers in turn for Retry/Cancel questions ("Retry", "Cancel").
 ChildResult runInChild(const std::function<void()>& body, const QStringList& retryCancelAnswers = {});
