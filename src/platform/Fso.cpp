@@ -599,11 +599,11 @@ DIR* Fso::openListing(const QString& folder, Node& dir) const {
 }
 
 // A link counts as what it points to.
-bool Fso::isFolderEntry(const QByteArray& folder, const QByteArray& name, unsigned char type) const {
+bool Fso::isFolderEntry(const QByteArray& folder, QByteArrayView name, unsigned char type) const {
     if (type != DT_LNK && type != DT_UNKNOWN)
         return type == DT_DIR;
     Node target;
-    return statPath(join(folder, name), target) && target.isDir();
+    return statPath(join(folder, name.toByteArray()), target) && target.isDir();
 }
 
 FsContents Fso::listing(const QString& folder) const {
@@ -630,8 +630,8 @@ FsContents Fso::listing(const QString& folder) const {
 namespace {
 
 // One name's part of a fingerprint: the parts are added up, so the order of the names does not count.
-quint64 namePrint(const QByteArray& name) {
-    quint64 z = quint64(qHashBits(name.constData(), size_t(name.size()), 0x5ca1ab1e)) + 0x9e3779b97f4a7c15ULL;
+quint64 namePrint(QByteArrayView name) {
+    quint64 z = quint64(qHashBits(name.data(), size_t(name.size()), 0x5ca1ab1e)) + 0x9e3779b97f4a7c15ULL;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebULL;
     return z ^ (z >> 31);
@@ -647,14 +647,24 @@ quint64 Fso::SubFolderPrint(const QString& folder) const {
     check(Op::List);
     Node dir;
     DIR* handle = openListing(folder, dir);
+    ++counts_.listings;
     quint64 sum = 0;
     qsizetype count = 0;
-    const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
-        if (isFolderEntry(dir.path, name, type)) {
-            sum += namePrint(name);
-            ++count;
+    // The names are read where the system leaves them: none is kept or converted.
+    errno = 0;
+    while (const dirent* entry = ::readdir(handle)) {
+        const QByteArrayView name(entry->d_name);
+        if (name != "." && name != "..") {
+            ++counts_.names;
+            if (isFolderEntry(dir.path, name, entry->d_type)) {
+                sum += namePrint(name);
+                ++count;
+            }
         }
-    });
+        errno = 0;
+    }
+    const int failure = errno;
+    ::closedir(handle);
     if (failure != 0)
         raiseErrno(failure, folder);
     return finalPrint(sum, count);

@@ -168,7 +168,7 @@ private:
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
     DIR* openListing(const QString& folder, Node& dir) const;
-    bool isFolderEntry(const QByteArray& folder, const QByteArray& name, unsigned char type) const;
+    bool isFolderEntry(const QByteArray& folder, QByteArrayView name, unsigned char type) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     enum class Found { Nothing, Folder, File };

@@ -3,10 +3,15 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace skv {
 
 QString fixedText(const QString& text, int width) {
-    return text.left(width).leftJustified(width, QLatin1Char(' '));
+    // One string made at once: a fill makes two for each of thousands of aircraft.
+    QString fixed(width, QLatin1Char(' '));
+    std::copy_n(text.constData(), std::min<qsizetype>(text.size(), width), fixed.data());
+    return fixed;
 }
 
 QString rtrim(const QString& text) {
