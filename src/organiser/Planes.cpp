@@ -5,6 +5,8 @@
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <optional>
@@ -48,49 +50,77 @@ struct FolderReading {
     QString onDisk;
     quint64 subFolders = 0; // the fingerprint of the folder's sub-folder names
     QStringList aircraft;
-    // Shared with the reads, which outlive a reading let go before they end.
+    // Shared with the reads' threads.
     std::shared_ptr<QVector<QPair<QStringList, QStringList>>> found;
-    std::shared_ptr<FileReads> reads; // going on in the background
-    QList<bool> read;                 // which were read, once they are
+    QList<bool> read; // which aircraft.cfg files were read
+    // A reading ahead: done once released; listed when the folder could be listed.
+    QSemaphore done;
+    bool listed = false;
 };
 
-std::shared_ptr<FolderReading> startReading(const QString& onDisk, bool background) {
-    auto reading = std::make_shared<FolderReading>();
-    reading->onDisk = onDisk;
-    const QList<FsEntry> subs = fso().SubFolders(onDisk);
-    reading->subFolders = Fso::SubFolderPrint(subs);
+// Takes the aircraft folders from the sub-folders and reads their aircraft.cfg files; `reads` runs the
+// reads, here or on the pool.
+void readAircraft(FolderReading& reading, const QList<FsEntry>& subs,
+                  const std::function<QList<bool>(const QStringList&, FileReads::Use)>& reads) {
+    reading.subFolders = Fso::SubFolderPrint(subs);
     // FS2000's own converter folder is no aircraft.
-    reading->aircraft.reserve(subs.size());
+    reading.aircraft.reserve(subs.size());
     for (const FsEntry& sub : subs)
         if (sub.Name != kConverterFolderName)
-            reading->aircraft.append(sub.Name);
+            reading.aircraft.append(sub.Name);
     QStringList cfgs;
-    cfgs.reserve(reading->aircraft.size());
-    for (const QString& name : std::as_const(reading->aircraft))
-        cfgs.append(onDisk + name + QLatin1Char('/') + kAircraftCfgName);
-    reading->found = std::make_shared<QVector<QPair<QStringList, QStringList>>>(reading->aircraft.size());
-    auto use = [found = reading->found, names = reading->found->data()](qsizetype i, const QByteArray& cfg) {
-        planeNames(cfg, names[i].first, names[i].second);
-    };
-    if (background)
-        reading->reads = fso().StartReadingAsWritten(cfgs, use);
-    else
-        reading->read = fso().ReadEachAsWritten(cfgs, use);
+    cfgs.reserve(reading.aircraft.size());
+    for (const QString& name : std::as_const(reading.aircraft))
+        cfgs.append(reading.onDisk + name + QLatin1Char('/') + kAircraftCfgName);
+    reading.found = std::make_shared<QVector<QPair<QStringList, QStringList>>>(reading.aircraft.size());
+    reading.read =
+        reads(cfgs, [found = reading.found, names = reading.found->data()](qsizetype i, const QByteArray& cfg) {
+            planeNames(cfg, names[i].first, names[i].second);
+        });
+}
+
+std::shared_ptr<FolderReading> readNow(const QString& onDisk) {
+    auto reading = std::make_shared<FolderReading>();
+    reading->onDisk = onDisk;
+    readAircraft(*reading, fso().SubFolders(onDisk),
+                 [](const QStringList& cfgs, FileReads::Use use) { return fso().ReadEachAsWritten(cfgs, use); });
     return reading;
 }
 
 // Start-up reads the FS active folder ahead while it looks for the default aircraft and builds the
-// window; its first fill takes that reading when the folder still has the same sub-folders and no test
-// fault waits for a read. Kept only until the event loop runs, as the rows above.
+// window, listing included, on the pool's threads; its first fill takes that reading when the folder
+// still has the same sub-folders and no test fault waits for a read. Kept only until the event loop
+// runs, as the rows above.
 std::shared_ptr<FolderReading>& readAhead() {
     static std::shared_ptr<FolderReading> kept;
     return kept;
 }
 
+std::shared_ptr<FolderReading> readInBackground(const QString& onDisk) {
+    auto reading = std::make_shared<FolderReading>();
+    reading->onDisk = onDisk;
+    QThreadPool::globalInstance()->start([reading] {
+        try {
+            Fso::Counts counts;
+            readAircraft(*reading, Fso::ContentsAsWritten(reading->onDisk, counts).folders,
+                         [](const QStringList& cfgs, FileReads::Use use) {
+                             return FileReads::start(cfgs, std::move(use), true)->wait(true);
+                         });
+            reading->listed = true;
+        } catch (...) {
+            // The fill lists the folder itself and reports what goes wrong.
+        }
+        reading->done.release();
+    });
+    return reading;
+}
+
 std::shared_ptr<FolderReading> takeReadAhead(const QString& onDisk) {
     std::shared_ptr<FolderReading> reading = std::move(readAhead());
-    if (!reading || !reading->reads || reading->onDisk != onDisk || fso().anyArmed() ||
-        reading->subFolders != fso().SubFolderPrint(onDisk))
+    if (!reading || reading->onDisk != onDisk || fso().anyArmed())
+        return nullptr;
+    reading->done.acquire();
+    if (!reading->listed || reading->subFolders != fso().SubFolderPrint(onDisk))
         return nullptr;
     return reading;
 }
@@ -101,7 +131,7 @@ void readCatPlanesAhead(const QString& folder) {
     try {
         if (fso().anyArmed() || !fso().FolderExists(folder))
             return;
-        readAhead() = startReading(fso().resolve(folder), true);
+        readAhead() = readInBackground(fso().resolve(folder));
         QTimer::singleShot(0, [] { readAhead().reset(); });
     } catch (const SkvError&) {
         // The fill reads the folder itself and reports what goes wrong.
@@ -119,8 +149,8 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
         return last->rows;
     std::shared_ptr<FolderReading> reading = takeReadAhead(onDisk);
     if (!reading)
-        reading = startReading(onDisk, false);
-    const QList<bool> read = reading->reads ? fso().Finish(*reading->reads) : reading->read;
+        reading = readNow(onDisk);
+    const QList<bool>& read = reading->read;
     const QStringList& aircraft = reading->aircraft;
     QVector<QPair<QStringList, QStringList>>& found = *reading->found;
 

@@ -574,8 +574,6 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
-// One listing gives the entries. It builds no index: a fill lists thousands of aircraft folders and looks
-// none of them up; a lookup that misses lists the folder for its index then.
 // Opens the folder as written straight away: a walk through thousands of them looks none up.
 DIR* Fso::openListing(const QString& folder, Node& dir) const {
     dir.path = toDiskName(withoutFinalSlash(folder));
@@ -598,33 +596,63 @@ DIR* Fso::openListing(const QString& folder, Node& dir) const {
     return handle;
 }
 
+namespace {
+
 // A link counts as what it points to.
-bool Fso::isFolderEntry(const QByteArray& folder, QByteArrayView name, unsigned char type) const {
+bool isFolderEntry(const QByteArray& folder, QByteArrayView name, unsigned char type, Fso::Counts& counts) {
     if (type != DT_LNK && type != DT_UNKNOWN)
         return type == DT_DIR;
-    Node target;
-    return statPath(join(folder, name.toByteArray()), target) && target.isDir();
+    struct stat st {};
+    ++counts.stats;
+    return ::stat(join(folder, name.toByteArray()).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-FsContents Fso::listing(const QString& folder) const {
-    Node dir;
-    DIR* handle = openListing(folder, dir);
+// The entries of an open folder, which it closes; `dirPath` is the folder as the disk spells it, `folder`
+// as the caller does. It builds no index: a fill lists thousands of aircraft folders and looks none of
+// them up; a lookup that misses lists the folder for its index then. Touches no state of the file-system
+// object.
+FsContents listOpenFolder(DIR* handle, const QByteArray& dirPath, const struct stat& st, const QString& folder,
+                          Fso::Counts& counts) {
     FsContents contents;
-    contents.id = folderId(dir.st);
+    contents.id = folderId(st);
     const QString base = withoutFinalSlash(folder);
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     std::vector<Listed> files;
     std::vector<Listed> folders;
-    const int failure = readOpenFolder(handle, counts_, [&](const QByteArray& name, unsigned char type) {
+    const int failure = readOpenFolder(handle, counts, [&](const QByteArray& name, unsigned char type) {
         const QString shown = fromDiskName(name);
         QString folded = shown.toCaseFolded();
-        (isFolderEntry(dir.path, name, type) ? folders : files).push_back({std::move(folded), {shown, prefix + shown}});
+        (isFolderEntry(dirPath, name, type, counts) ? folders : files)
+            .push_back({std::move(folded), {shown, prefix + shown}});
     });
     if (failure != 0)
         raiseErrno(failure, folder);
     contents.files = inOrder(files);
     contents.folders = inOrder(folders);
     return contents;
+}
+
+} // namespace
+
+FsContents Fso::listing(const QString& folder) const {
+    Node dir;
+    DIR* handle = openListing(folder, dir);
+    return listOpenFolder(handle, dir.path, dir.st, folder, counts_);
+}
+
+FsContents Fso::ContentsAsWritten(const QString& folder, Counts& counts) {
+    const QByteArray path = toDiskName(withoutFinalSlash(folder));
+    DIR* handle = openFolder(path);
+    if (!handle)
+        raiseErrno(errno, folder);
+    struct stat st {};
+    ++counts.stats;
+    if (::fstat(::dirfd(handle), &st) != 0) {
+        const int failure = errno;
+        ::closedir(handle);
+        raiseErrno(failure, folder);
+    }
+    return listOpenFolder(handle, path, st, folder, counts);
 }
 
 namespace {
@@ -656,7 +684,7 @@ quint64 Fso::SubFolderPrint(const QString& folder) const {
         const QByteArrayView name(entry->d_name);
         if (name != "." && name != "..") {
             ++counts_.names;
-            if (isFolderEntry(dir.path, name, entry->d_type)) {
+            if (isFolderEntry(dir.path, name, entry->d_type, counts_)) {
                 sum += namePrint(name);
                 ++count;
             }
@@ -856,24 +884,12 @@ const QList<bool>& FileReads::wait(bool help) {
     return read_;
 }
 
-std::shared_ptr<FileReads> Fso::StartReadingAsWritten(const QStringList& paths, FileReads::Use use) const {
-    if (armed(Op::Exists) || armed(Op::Read))
-        return nullptr;
-    return FileReads::start(paths, std::move(use), false);
-}
-
 QList<bool> Fso::ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const {
     if (armed(Op::Exists) || armed(Op::Read))
         return QList<bool>(paths.size(), false);
     const std::shared_ptr<FileReads> reads = FileReads::start(paths, std::move(use), true);
     const QList<bool> read = reads->wait(true);
     counts_.stats += reads->stats();
-    return read;
-}
-
-QList<bool> Fso::Finish(FileReads& reads) const {
-    const QList<bool> read = reads.wait(false);
-    counts_.stats += reads.stats();
     return read;
 }
 

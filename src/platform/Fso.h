@@ -111,10 +111,6 @@ public:
     // in the caller's order: it looks the name up in any case and reports what went wrong. With a test's
     // fault armed for reads, every path is left to it, so the fault comes at the read it counts.
     QList<bool> ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const;
-    // The same, going on in the background while the caller does other work; Finish waits for the
-    // reads. Nothing when a test's fault is armed for reads.
-    std::shared_ptr<FileReads> StartReadingAsWritten(const QStringList& paths, FileReads::Use use) const;
-    QList<bool> Finish(FileReads& reads) const;
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
     qint64 FileSize(const QString& path) const;
@@ -149,6 +145,9 @@ public:
         qint64 stats = 0;
     };
     Counts counts() const { return counts_; }
+    // Contents of a folder that stands as written, without the object: it may run on any thread. It
+    // looks no name up and consults no test hook; it counts into `counts`.
+    static FsContents ContentsAsWritten(const QString& folder, Counts& counts);
     void resetCounts() { counts_ = {}; }
 
     struct Node;
@@ -168,7 +167,6 @@ private:
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
     DIR* openListing(const QString& folder, Node& dir) const;
-    bool isFolderEntry(const QByteArray& folder, QByteArrayView name, unsigned char type) const;
     void noteChange(const Node& folder, const QList<QPair<QByteArray, bool>>& changes) const;
     bool statPath(const QByteArray& path, Node& node) const;
     enum class Found { Nothing, Folder, File };
