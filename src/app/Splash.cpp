@@ -8,13 +8,12 @@
 #include "platform/Text.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
-#include <QPaintEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 namespace skv {
@@ -54,12 +53,12 @@ void frmSplash::Refresh() {
     frmSplash& splash = Get();
     // Start-up does not return to the event loop, and a window shown from there stays off the screen until
     // the window system's answer is handled. Keys typed meanwhile stay queued.
-    QElapsedTimer waited;
-    waited.start();
-    while (splash.isVisible() && !splash.windowHandle()->isExposed() && waited.elapsed() < 500) {
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        QThread::msleep(2);
-    }
+    // The wait ends with the window system's answer, or after half a second without one.
+    QTimer limit;
+    limit.setSingleShot(true);
+    limit.start(500);
+    while (splash.isVisible() && !splash.windowHandle()->isExposed() && limit.isActive())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
     splash.fitTexts();
     splash.repaint();
 }
