@@ -53,12 +53,16 @@ void frmSplash::Refresh() {
     frmSplash& splash = Get();
     // Start-up does not return to the event loop, and a window shown from there stays off the screen until
     // the window system's answer is handled. Keys typed meanwhile stay queued.
-    // The wait ends with the window system's answer, or after half a second without one.
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.start(500);
-    while (splash.isVisible() && !splash.windowHandle()->isExposed() && limit.isActive())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    // The wait ends with the window system's answer, or after half a second without one. A splash on
+    // the screen already, as during the default flight's search, waits for nothing.
+    auto waiting = [&splash] { return splash.isVisible() && !splash.windowHandle()->isExposed(); };
+    if (waiting()) {
+        QTimer limit;
+        limit.setSingleShot(true);
+        limit.start(500);
+        while (waiting() && limit.isActive())
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    }
     splash.fitTexts();
     splash.repaint();
 }
