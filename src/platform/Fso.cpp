@@ -144,10 +144,10 @@ void removeName(Fso::FolderIndex& index, const QByteArray& name) {
         index.byFoldedName.erase(it);
 }
 
-using EntryCall = std::function<void(const QByteArray&, unsigned char)>;
+using EntryCall = std::function<void(QByteArrayView, unsigned char)>;
 
-// Calls `entry` for every name in the open folder (without "." and ".."), then closes it; the errno of
-// a failure, else 0.
+// Calls `entry` for every name in the open folder (without "." and ".."), as the system leaves it, then
+// closes it; the errno of a failure, else 0.
 int readOpenFolder(DIR* dir, Fso::Counts& counts, const EntryCall& entry) {
     ++counts.listings;
     errno = 0;
@@ -155,7 +155,7 @@ int readOpenFolder(DIR* dir, Fso::Counts& counts, const EntryCall& entry) {
         const char* name = item->d_name;
         if (std::strcmp(name, ".") != 0 && std::strcmp(name, "..") != 0) {
             ++counts.names;
-            entry(QByteArray(name), item->d_type);
+            entry(QByteArrayView(name), item->d_type);
         }
         errno = 0;
     }
@@ -340,7 +340,8 @@ const Fso::FolderIndex& Fso::index(const Node& folder) const {
         return *it;
     FolderIndex fresh;
     fresh.mtimeNs = mtimeNs(folder.st);
-    if (readFolder(folder.path, counts_, [&](const QByteArray& name, unsigned char) { addName(fresh, name); }) != 0) {
+    if (readFolder(folder.path, counts_,
+                   [&](QByteArrayView name, unsigned char) { addName(fresh, name.toByteArray()); }) != 0) {
         static const FolderIndex none;
         return none;
     }
@@ -451,8 +452,8 @@ int removeTree(const QByteArray& folder, Fso::Counts& counts);
 // Removes everything in the folder; a link in it is removed, never followed. The errno of a failure, else 0.
 int removeContents(const QByteArray& folder, Fso::Counts& counts) {
     QList<QPair<QByteArray, unsigned char>> names;
-    if (const int failure = readFolder(folder, counts, [&](const QByteArray& name, unsigned char type) {
-            names.append({name, type});
+    if (const int failure = readFolder(folder, counts, [&](QByteArrayView name, unsigned char type) {
+            names.append({name.toByteArray(), type});
         }))
         return failure;
     for (const auto& [name, type] : names) {
@@ -574,6 +575,20 @@ int Fso::DeleteMatching(const QString& folder, const QString& pattern) {
     return deleted;
 }
 
+namespace {
+
+// The status of an opened folder; on a failure the folder is closed and the failure raised.
+void statOpenFolder(DIR* handle, const QString& folder, struct stat& st, Fso::Counts& counts) {
+    ++counts.stats;
+    if (::fstat(::dirfd(handle), &st) != 0) {
+        const int failure = errno;
+        ::closedir(handle);
+        raiseErrno(failure, folder);
+    }
+}
+
+} // namespace
+
 // Opens the folder as written straight away: a walk through thousands of them looks none up.
 DIR* Fso::openListing(const QString& folder, Node& dir) const {
     dir.path = toDiskName(withoutFinalSlash(folder));
@@ -586,13 +601,8 @@ DIR* Fso::openListing(const QString& folder, Node& dir) const {
     }
     if (!handle)
         raiseErrno(errno, folder);
-    ++counts_.stats;
-    dir.exists = ::fstat(::dirfd(handle), &dir.st) == 0;
-    if (!dir.exists) {
-        const int failure = errno;
-        ::closedir(handle);
-        raiseErrno(failure, folder);
-    }
+    statOpenFolder(handle, folder, dir.st, counts_);
+    dir.exists = true;
     return handle;
 }
 
@@ -619,8 +629,8 @@ FsContents listOpenFolder(DIR* handle, const QByteArray& dirPath, const struct s
     const QString prefix = base == QLatin1String("/") ? base : base + QLatin1Char('/');
     std::vector<Listed> files;
     std::vector<Listed> folders;
-    const int failure = readOpenFolder(handle, counts, [&](const QByteArray& name, unsigned char type) {
-        const QString shown = fromDiskName(name);
+    const int failure = readOpenFolder(handle, counts, [&](QByteArrayView name, unsigned char type) {
+        const QString shown = fromDiskName(name.toByteArray());
         QString folded = shown.toCaseFolded();
         (isFolderEntry(dirPath, name, type, counts) ? folders : files)
             .push_back({std::move(folded), {shown, prefix + shown}});
@@ -646,12 +656,7 @@ FsContents Fso::ContentsAsWritten(const QString& folder, Counts& counts) {
     if (!handle)
         raiseErrno(errno, folder);
     struct stat st {};
-    ++counts.stats;
-    if (::fstat(::dirfd(handle), &st) != 0) {
-        const int failure = errno;
-        ::closedir(handle);
-        raiseErrno(failure, folder);
-    }
+    statOpenFolder(handle, folder, st, counts);
     return listOpenFolder(handle, path, st, folder, counts);
 }
 
@@ -674,25 +679,15 @@ quint64 finalPrint(quint64 sum, qsizetype count) {
 quint64 Fso::SubFolderPrint(const QString& folder) const {
     check(Op::List);
     Node dir;
-    DIR* handle = openListing(folder, dir);
-    ++counts_.listings;
     quint64 sum = 0;
     qsizetype count = 0;
-    // The names are read where the system leaves them: none is kept or converted.
-    errno = 0;
-    while (const dirent* entry = ::readdir(handle)) {
-        const QByteArrayView name(entry->d_name);
-        if (name != "." && name != "..") {
-            ++counts_.names;
-            if (isFolderEntry(dir.path, name, entry->d_type, counts_)) {
-                sum += namePrint(name);
-                ++count;
-            }
+    // No name is kept or converted.
+    const int failure = readOpenFolder(openListing(folder, dir), counts_, [&](QByteArrayView name, unsigned char type) {
+        if (isFolderEntry(dir.path, name, type, counts_)) {
+            sum += namePrint(name);
+            ++count;
         }
-        errno = 0;
-    }
-    const int failure = errno;
-    ::closedir(handle);
+    });
     if (failure != 0)
         raiseErrno(failure, folder);
     return finalPrint(sum, count);
