@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <numeric>
+
 using namespace skv;
 
 namespace {
@@ -130,15 +132,19 @@ void OrganiserListsTest::bulkAddComesOutAsLinesAddedOneByOne_data() {
 
 // The fills add all their lines at once; the list must look as if they had come one by one (users and
 // the commands rely on which of two aircraft of one title stands first), keep its selection and stay quiet.
+// A list that works its texts out from the item data (the aircraft lists) orders them the same way.
 void OrganiserListsTest::bulkAddComesOutAsLinesAddedOneByOne() {
     QFETCH(QStringList, before);
     QFETCH(QStringList, added);
     QFETCH(QStringList, expected);
     SortedList list(QAbstractItemView::ExtendedSelection);
     SortedList oneByOne(QAbstractItemView::ExtendedSelection);
+    SortedList computed(QAbstractItemView::ExtendedSelection);
+    computed.setLineText([&](int data) { return data >= 100 ? before.at(data - 100) : added.at(data); });
     for (int i = 0; i < before.size(); ++i) {
         list.addLine(before[i], 100 + i);
         oneByOne.addLine(before[i], 100 + i);
+        computed.addDataLines({100 + i});
     }
     if (!before.isEmpty())
         list.selectLine(int(linesWithData(list).indexOf(before[0] + " #100")));
@@ -151,9 +157,13 @@ void OrganiserListsTest::bulkAddComesOutAsLinesAddedOneByOne() {
         oneByOne.addLine(added[i], i);
     }
     list.addLines(lines);
+    QList<int> data(added.size());
+    std::iota(data.begin(), data.end(), 0);
+    computed.addDataLines(data);
 
     QCOMPARE(linesWithData(list), expected);
     QCOMPARE(linesWithData(list), linesWithData(oneByOne));
+    QCOMPARE(linesWithData(computed), expected);
     for (int row = 1; row < list.count(); ++row)
         QVERIFY(!listLess(list.lineText(row), list.lineText(row - 1)));
     QCOMPARE(clicks.count(), 0);

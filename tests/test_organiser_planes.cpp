@@ -57,8 +57,8 @@ void OrganiserPlanesTest::readsEveryTitleOfTheFolder() {
     QCOMPARE(rows[3].Path, rows[2].Path);
     QCOMPARE(rows[4].Path, rows[2].Path);
     QVERIFY(rows[2].Linked && rows[4].Linked && !rows[0].Linked);
-    QCOMPARE(rows[1].Title.size(), 50);
-    QCOMPARE(rtrim(rows[1].Sim), QString("c182"));
+    QCOMPARE(rows[1].Title, QString("Cessna Skylane 182S"));
+    QCOMPARE(rows[1].Sim, QString("c182"));
     QVERIFY(rows[1].IsDefault && !rows[0].IsDefault && !rows[2].IsDefault);
 }
 

@@ -279,8 +279,7 @@ void TrashCommandsTest::restoreListsEveryTrashedAircraft() {
     QCOMPARE(table.size(), tableRows);
     for (int i = 0; i < seen.lines.size(); ++i) {
         const PlaneRec& row = table[seen.data[i]];
-        QCOMPARE(rtrim(row.Title), QString(seen.lines[i]).remove(" (L)"));
-        QCOMPARE(row.Title.size(), 50);
+        QCOMPARE(row.Title, QString(seen.lines[i]).remove(" (L)"));
         const QString folder = row.Title.startsWith("Spad") ? "spad" : "zlin";
         QCOMPARE(row.Path, organiser.tree.fsPath() + "SKVTRASH/" + folder);
     }

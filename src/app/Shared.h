@@ -18,7 +18,8 @@ struct CatRec {
     bool Deleted = false;
 };
 
-// One aircraft list line. Title and Sim are kept at 50 characters; Path is never cut.
+// One aircraft list line. Title and Sim are cut at 50 characters and kept without the blanks that would
+// pad them to that width (a line shows them without); Path is never cut.
 struct PlaneRec {
     QString Title;
     QString Sim;

@@ -121,7 +121,7 @@ TrashListing readTrash() {
             PlaneRec& row = listing.table[k];
             row = PlaneRec{};
             row.Path = folder.Path;
-            row.Title = fixedText(titles[i], kTitleWidth);
+            row.Title = cutText(titles[i], kTitleWidth);
             row.Linked = count > 1;
             ++k;
         }

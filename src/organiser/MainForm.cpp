@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <numeric>
+
 namespace skv {
 namespace {
 
@@ -121,6 +123,12 @@ void MainForm::buildControls() {
     for (int side : {kLeft, kRight}) {
         CatLst[side] = new SortedList(QAbstractItemView::SingleSelection, MainPic);
         PlanesLst[side] = new SortedList(QAbstractItemView::ExtendedSelection, MainPic);
+        // An aircraft line is worked out from its row whenever the list shows or sorts it: the rows hold
+        // the titles already. A fill clears the list before it replaces the rows.
+        PlanesLst[side]->setLineText([side](int row) {
+            const QVector<PlaneRec>& rows = state().PlanesTable[side];
+            return row >= 0 && row < rows.size() ? planeLine(rows.at(row)) : QString();
+        });
         for (SortedList* list : {CatLst[side], PlanesLst[side]}) {
             list->setFont(controlFont());
             list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -341,12 +349,9 @@ void GetPlanesList(const QString& folder, int side) {
         QVector<PlaneRec>& rows = state().PlanesTable[side];
         // A category whose folder has gone shows no aircraft, so that it can still be chosen and deleted.
         rows = fso().FolderExists(folder) ? readCatPlanes(folder) : QVector<PlaneRec>();
-        QList<ListLine> lines;
-        lines.reserve(rows.size());
-        // Read with at(): the rows may be shared with the other column's, and writing access would copy them.
-        for (int row = 0; row < rows.size(); ++row)
-            lines.append({planeLine(rows.at(row)), row});
-        list->addLines(std::move(lines));
+        QList<int> lines(rows.size());
+        std::iota(lines.begin(), lines.end(), 0);
+        list->addDataLines(lines);
         if (list->count() > 0)
             list->selectLine(0);
         SetTrfBtns();

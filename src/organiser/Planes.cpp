@@ -166,7 +166,7 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
         const QString path = folder + aircraft[k];
         const int count = int(titles.size()) - 1;
         for (int i = 0; i < count; ++i) {
-            rows.append({fixedText(titles[i], kTitleWidth), fixedText(sims.value(i), kTitleWidth), path, count >= 2,
+            rows.append({cutText(titles[i], kTitleWidth), cutText(sims.value(i), kTitleWidth), path, count >= 2,
                          isDefaultPlane(path)});
         }
         found[k] = {};

@@ -104,10 +104,8 @@ std::u32string_view unitsView(const SortUnits& units) {
     return {units.data(), size_t(units.size())};
 }
 
-bool unitsLess(std::u32string_view unitsA, const QString& a, std::u32string_view unitsB, const QString& b) {
-    if (const int order = unitsA.compare(unitsB); order != 0)
-        return order < 0;
-    // Same letters: a stable order all the same.
+// The order of two lines whose keys are the same: a stable order all the same.
+bool sameKeysLess(const QString& a, const QString& b) {
     const int c = a.compare(b, Qt::CaseInsensitive);
     return c != 0 ? c < 0 : a < b;
 }
@@ -132,16 +130,16 @@ private:
 
 } // namespace
 
-// The lines of a list in list order: per line its text, its data and its tick, nothing more, since a
-// list holds thousands. A line answers the roles a list box line answers.
+// The lines of a list in list order: per line its data and its tick, and its text unless the list works
+// texts out from the data, since a list holds thousands. A line answers the roles a list box line answers.
 class SortedLines : public QAbstractListModel {
 public:
     struct Line {
-        QString text;
         int data = 0;
         bool ticked = false;
     };
     using Lines = std::vector<Line>;
+    using Texts = std::vector<QString>;
 
     using QAbstractListModel::QAbstractListModel;
 
@@ -154,7 +152,7 @@ public:
         switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return line.text;
+            return text(index.row());
         case Qt::UserRole:
             return line.data;
         case Qt::CheckStateRole:
@@ -179,17 +177,26 @@ public:
     }
 
     const Line& at(int row) const { return lines_[row]; }
+    QString text(int row) const { return lineText_ ? lineText_(lines_[row].data) : texts_[row]; }
+
+    const SortedList::LineText& lineText() const { return lineText_; }
+    void setLineText(SortedList::LineText lineText) { lineText_ = std::move(lineText); }
 
     void clear() {
         beginResetModel();
         lines_ = {};
+        texts_ = {};
         endResetModel();
     }
 
-    // Puts the lines, already in list order, before the line at row.
-    void insert(int row, Lines::iterator first, Lines::iterator last) {
+    // Puts the lines, already in list order, before the line at row; their texts come along unless the
+    // list works them out.
+    void insert(int row, Lines::const_iterator first, Lines::const_iterator last, Texts::iterator texts) {
         beginInsertRows({}, row, row + int(last - first) - 1);
-        lines_.insert(lines_.begin() + row, std::make_move_iterator(first), std::make_move_iterator(last));
+        lines_.insert(lines_.begin() + row, first, last);
+        if (!lineText_)
+            texts_.insert(texts_.begin() + row, std::make_move_iterator(texts),
+                          std::make_move_iterator(texts + (last - first)));
         endInsertRows();
     }
 
@@ -212,23 +219,34 @@ private:
     bool holds(const QModelIndex& index) const { return index.isValid() && index.row() < rowCount(); }
 
     Lines lines_;
+    Texts texts_; // empty while the list works texts out
+    SortedList::LineText lineText_;
     bool tickBoxes_ = false;
+};
+
+// New lines for a list, in list order once put in order.
+struct NewLines {
+    SortedLines::Lines lines;
+    SortedLines::Texts texts; // empty when the list works texts out
 };
 
 namespace {
 
 // The new lines in list order, as if each had been added alone: of lines alike the later one first. Their
-// keys are worked out once each, side by side in one array, and dropped once the lines are in order.
-SortedLines::Lines inListOrder(QList<ListLine> lines) {
-    const int count = int(lines.size());
+// keys are worked out once each, side by side in one array, and dropped once the lines are in order; a
+// text worked out from the data is dropped once its key is made.
+void putInListOrder(NewLines& added, const SortedList::LineText& lineText) {
+    const int count = int(added.lines.size());
+    const auto text = [&](int line) { return lineText ? lineText(added.lines[line].data) : added.texts[line]; };
     std::u32string units;
-    units.reserve(std::accumulate(lines.cbegin(), lines.cend(), size_t(0),
-                                  [](size_t sum, const ListLine& line) { return sum + size_t(line.text.size()); }));
+    if (!lineText)
+        units.reserve(std::accumulate(added.texts.cbegin(), added.texts.cend(), size_t(0),
+                                      [](size_t sum, const QString& text) { return sum + size_t(text.size()); }));
     std::vector<size_t> starts;
     starts.reserve(count + 1);
-    for (const ListLine& line : std::as_const(lines)) {
+    for (int line = 0; line < count; ++line) {
         starts.push_back(units.size());
-        appendSortUnits(line.text, units);
+        appendSortUnits(text(line), units);
     }
     starts.push_back(units.size());
     const auto key = [&](int line) {
@@ -237,14 +255,22 @@ SortedLines::Lines inListOrder(QList<ListLine> lines) {
 
     std::vector<int> order(count);
     std::iota(order.rbegin(), order.rend(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return unitsLess(key(a), lines.at(a).text, key(b), lines.at(b).text); });
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        if (const int c = key(a).compare(key(b)); c != 0)
+            return c < 0;
+        return sameKeysLess(text(a), text(b));
+    });
 
-    SortedLines::Lines sorted;
-    sorted.reserve(count);
-    for (const int line : order)
-        sorted.push_back({std::move(lines[line].text), lines[line].data});
-    return sorted;
+    NewLines sorted;
+    sorted.lines.reserve(count);
+    if (!lineText)
+        sorted.texts.reserve(count);
+    for (const int line : order) {
+        sorted.lines.push_back(added.lines[line]);
+        if (!lineText)
+            sorted.texts.push_back(std::move(added.texts[line]));
+    }
+    added = std::move(sorted);
 }
 
 // Where a new line goes among the lines from `from` on: before the first that is not before it, so that
@@ -257,8 +283,9 @@ int insertionRow(const SortedLines& lines, const QString& text, int from) {
     const SortUnits units = sortUnits(text);
     while (low < high) {
         const int middle = low + (high - low) / 2;
-        const QString& other = lines.at(middle).text;
-        if (unitsLess(unitsView(sortUnits(other)), other, unitsView(units), text))
+        const QString other = lines.text(middle);
+        if (const int c = unitsView(sortUnits(other)).compare(unitsView(units));
+            c != 0 ? c < 0 : sameKeysLess(other, text))
             low = middle + 1;
         else
             high = middle;
@@ -269,7 +296,9 @@ int insertionRow(const SortedLines& lines, const QString& text, int from) {
 } // namespace
 
 bool listLess(const QString& a, const QString& b) {
-    return unitsLess(unitsView(sortUnits(a)), a, unitsView(sortUnits(b)), b);
+    if (const int c = unitsView(sortUnits(a)).compare(unitsView(sortUnits(b))); c != 0)
+        return c < 0;
+    return sameKeysLess(a, b);
 }
 
 SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent)
@@ -298,20 +327,51 @@ void SortedList::addLine(const QString& text, int data) {
 }
 
 void SortedList::addLines(QList<ListLine> lines) {
+    Q_ASSERT(!lines_->lineText());
+    NewLines added;
+    added.lines.reserve(lines.size());
+    added.texts.reserve(lines.size());
+    for (ListLine& line : lines) {
+        added.lines.push_back({line.data});
+        added.texts.push_back(std::move(line.text));
+    }
+    lines = {};
+    insertLines(added);
+}
+
+void SortedList::setLineText(LineText text) {
+    clearLines();
+    lines_->setLineText(std::move(text));
+}
+
+void SortedList::addDataLines(const QList<int>& data) {
+    Q_ASSERT(lines_->lineText());
+    NewLines added;
+    added.lines.reserve(data.size());
+    for (const int value : data)
+        added.lines.push_back({value});
+    insertLines(added);
+}
+
+void SortedList::insertLines(NewLines& added) {
     QuietScope quiet(quiet_);
-    SortedLines::Lines sorted = inListOrder(std::move(lines));
+    putInListOrder(added, lines_->lineText());
+    const auto text = [&](size_t line) {
+        return lines_->lineText() ? lines_->lineText()(added.lines[line].data) : added.texts[line];
+    };
     // Where each new line goes among the old ones; the new lines that go to the same place go in together.
-    std::vector<int> rows;
-    rows.reserve(sorted.size());
-    for (const SortedLines::Line& line : sorted)
-        rows.push_back(insertionRow(*lines_, line.text, rows.empty() ? 0 : rows.back()));
-    int added = 0;
-    for (size_t first = 0; first < sorted.size();) {
+    std::vector<int> rows(added.lines.size(), 0);
+    if (count() > 0)
+        for (size_t line = 0; line < added.lines.size(); ++line)
+            rows[line] = insertionRow(*lines_, text(line), line == 0 ? 0 : rows[line - 1]);
+    int inserted = 0;
+    for (size_t first = 0; first < added.lines.size();) {
         size_t last = first + 1;
-        while (last < sorted.size() && rows[last] == rows[first])
+        while (last < added.lines.size() && rows[last] == rows[first])
             ++last;
-        lines_->insert(rows[first] + added, sorted.begin() + first, sorted.begin() + last);
-        added += int(last - first);
+        lines_->insert(rows[first] + inserted, added.lines.cbegin() + first, added.lines.cbegin() + last,
+                       added.texts.begin() + (added.texts.empty() ? 0 : first));
+        inserted += int(last - first);
         first = last;
     }
 }
@@ -327,7 +387,7 @@ void SortedList::checkLine(int row) const {
 
 QString SortedList::lineText(int row) const {
     checkLine(row);
-    return lines_->at(row).text;
+    return lines_->text(row);
 }
 
 int SortedList::lineData(int row) const {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QListView>
 
+#include <functional>
+
 namespace skv {
 
 // The order of list lines: letter case and accents ignored, blanks and punctuation before digits,
@@ -16,6 +18,7 @@ struct ListLine {
 };
 
 class SortedLines;
+struct NewLines;
 
 // A list box of the program's windows: lines kept sorted by listLess, an integer item data per line,
 // and a click that also runs when a line is selected from code, before the selecting call returns.
@@ -31,6 +34,14 @@ public:
     // Adds the lines of a whole fill at once: one sort and one insertion instead of one for each line.
     // The list comes out as if each line had been added alone, in the given order.
     void addLines(QList<ListLine> lines);
+    // A list whose lines keep no text: the text of a line is worked out from its item data whenever the
+    // list needs it, so that a list of thousands of aircraft holds no second copy of what its rows hold.
+    // Setting it clears the list; such a list takes its lines through addDataLines only, and the function
+    // must give a line the same text for as long as the line stands.
+    using LineText = std::function<QString(int data)>;
+    void setLineText(LineText text);
+    // Adds lines of the given item data at once, as addLines does.
+    void addDataLines(const QList<int>& data);
     int count() const;
     QString lineText(int row) const;
     int lineData(int row) const;
@@ -69,6 +80,7 @@ protected:
 private:
     // Fails as a list box fails on a line it does not have.
     void checkLine(int row) const;
+    void insertLines(NewLines& added);
 
     SortedLines* lines_;
     bool quiet_ = false;

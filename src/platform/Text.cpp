@@ -21,6 +21,10 @@ QString rtrim(const QString& text) {
     return text.left(end);
 }
 
+QString cutText(const QString& text, int width) {
+    return rtrim(text.size() > width ? text.first(width) : text);
+}
+
 namespace {
 
 // The first time-zone field of a date-time format, outside quoted text; -1 when there is none.

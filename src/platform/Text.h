@@ -11,6 +11,9 @@ namespace skv {
 QString fixedText(const QString& text, int width);
 // Trailing blanks removed, leading ones kept.
 QString rtrim(const QString& text);
+// What a fixed-width field of the text shows, without the blanks that pad it: rtrim(fixedText(text, width)),
+// sharing the text's own characters when it is short enough and ends in no blank.
+QString cutText(const QString& text, int width);
 // "General Date" now, in the system locale: its short date, a blank, its long time without a time-zone name.
 // The locale's formats are worked out once; the text is built again only when the second changes.
 QString generalDate();
