@@ -166,8 +166,11 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
         const QString path = folder + aircraft[k];
         const int count = int(titles.size()) - 1;
         for (int i = 0; i < count; ++i) {
-            rows.append({cutText(titles[i], kTitleWidth), cutText(sims.value(i), kTitleWidth), path, count >= 2,
-                         isDefaultPlane(path)});
+            // The liveries of one aircraft mostly share its sim: the rows then share one copy of it.
+            QString sim = cutText(sims.value(i), kTitleWidth);
+            if (i > 0 && sim == rows.constLast().Sim)
+                sim = rows.constLast().Sim;
+            rows.append({cutText(titles[i], kTitleWidth), std::move(sim), path, count >= 2, isDefaultPlane(path)});
         }
         found[k] = {};
     }
