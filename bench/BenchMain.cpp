@@ -1,4 +1,5 @@
-// skv_bench: Skyvault's figures against their floors, measured in one run. See docs/benchmarks.md.
+// skv_bench: Skyvault's figures against their floors, each program run followed by a floor run, in one run.
+// See docs/benchmarks.md.
 //
 //   skv_bench [--runs N] [--only NAME,...]      NAME: log search startup fill transfer trash restore swap
 #include "Drive.h"
@@ -22,7 +23,9 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <cstdio>
 
@@ -61,22 +64,24 @@ void logFigure() {
     const QString work = workFolder("log");
     useFolders(work, work);
     const QString log = skv::logPath();
-    Figure f{QStringLiteral("WriteLog, 20,000 lines")};
-    f.program = median(runs, [&] {
-        QFile::remove(log);
-        return timed([&] {
-            for (int i = 0; i < lines; ++i)
-                skv::WriteLog(QStringLiteral("SearchDefFly_START"));
-        });
-    });
     const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
-    f.floor = median(runs, [&] {
-        QFile::remove(log);
-        return timed([&] {
-            for (int i = 0; i < lines; ++i)
-                floor::appendLine(std8(log), line);
+    Figure f{QStringLiteral("WriteLog, 20,000 lines")};
+    inTurn(
+        f, runs,
+        [&] {
+            QFile::remove(log);
+            return timed([&] {
+                for (int i = 0; i < lines; ++i)
+                    skv::WriteLog(QStringLiteral("SearchDefFly_START"));
+            });
+        },
+        [&] {
+            QFile::remove(log);
+            return timed([&] {
+                for (int i = 0; i < lines; ++i)
+                    floor::appendLine(std8(log), line);
+            });
         });
-    });
     print(f);
 }
 
@@ -85,13 +90,6 @@ int lineCount(const QString& path) {
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return int(file.readAll().count('\n'));
-}
-
-double bareWindowStart() {
-    const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
-    return median(runs, [&] {
-        return runChild(bare, {}, {{"QT_QPA_PLATFORM", QGuiApplication::platformName()}}).seconds;
-    });
 }
 
 void searchFigure() {
@@ -103,31 +101,37 @@ void searchFigure() {
     skv::frmSplash::Get().show();
     skv::frmSplash::Refresh();
     const QString log = skv::logPath();
+    const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
     Figure f{onPlatform(QStringLiteral("default-flight search, %1 folders").arg(folders))};
     f.perFolder = folders;
-    f.program = median(runs, [&] {
-        QFile::remove(log);
-        bool found = false;
-        const double seconds = timed([&] { skv::SearchDefFly(root + '/', found); });
-        // A search that skipped folders would be quick for the wrong reason.
-        if (!found || lineCount(log) != folders + 1)
-            qFatal("the search did not log every folder and the flight");
-        return seconds;
-    });
+    inTurn(
+        f, runs,
+        [&] {
+            QFile::remove(log);
+            bool found = false;
+            const double seconds = timed([&] { skv::SearchDefFly(root + '/', found); });
+            // A search that skipped folders would be quick for the wrong reason.
+            if (!found || lineCount(log) != folders + 1)
+                qFatal("the search did not log every folder and the flight");
+            return seconds;
+        },
+        [&] {
+            QFile::remove(log);
+            return timed([&] { floor::walkAndLog(std8(root), std8(log), line); });
+        });
     skv::frmSplash::Unload();
-    const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
-    f.floor = median(runs, [&] {
-        QFile::remove(log);
-        return timed([&] { floor::walkAndLog(std8(root), std8(log), line); });
-    });
-    if (!offscreen())
-        f.floor += bareWindowStart();
     print(f);
 }
 
-void startupFigures() {
-    const int aircraft = 2000;
-    const QString work = workFolder("startup");
+int cores() {
+    return QThread::idealThreadCount();
+}
+
+// The start of the real program on `aircraft` aircraft in its FS active folder and ten in a second
+// category, against a bare window's start and one reading of every aircraft.cfg on all cores. Returns
+// the program's median peak memory.
+double startupFigures(int aircraft) {
+    const QString work = workFolder(QStringLiteral("startup%1").arg(aircraft));
     const QString root = work + "/FS2000";
     makeFs2000(root);
     addAircraft(root + "/Aircraft", aircraft);
@@ -138,39 +142,44 @@ void startupFigures() {
     const int stored = skv::AddCat(QStringLiteral("Bench Stored"));
     skv::CreateCatFolder(stored);
     addAircraft(skv::storageFolder(stored), 10, aircraft + 1);
+    // The program's folder is the one it runs from: a copy of it there.
+    const QString program = work + "/program/skyvault";
+    if (!QFile::exists(program) && !QFile::copy(QStringLiteral(SKV_PROGRAM), program))
+        qFatal("cannot copy the program to %s", qPrintable(program));
 
-    const QString probe = QCoreApplication::applicationDirPath() + "/skv_startup";
-    const QString bare = QCoreApplication::applicationDirPath() + "/skv_bare_window";
     const QMap<QString, QString> env{{"QT_QPA_PLATFORM", QGuiApplication::platformName()},
                                      {"XDG_CONFIG_HOME", work + "/config"}};
-    QList<ChildRun> program;
-    QList<ChildRun> window;
+    QList<WindowRun> programRuns;
+    QList<WindowRun> windowRuns;
+    QList<Cost> reads;
     for (int i = 0; i < runs; ++i) {
-        // The probe ends without unloading, which leaves the lock a closed Skyvault removes.
+        // The program is ended without unloading, which leaves the lock a closed Skyvault removes.
         QFile::remove(work + "/program/" + skv::kLockFileName);
-        program.append(runChild(probe, {work + "/program"}, env));
-        window.append(runChild(bare, {}, env));
+        programRuns.append(runToWindow(program, {}, env, "skv::MainForm"));
+        windowRuns.append(runToWindow(QStringLiteral(SKV_BARE_WINDOW), {}, env, "QWidget"));
+        reads.append(costOf([&] { floor::readCfgs(std8(root + "/Aircraft"), cores()); }));
     }
-    auto medianOf = [](const QList<ChildRun>& all, double ChildRun::*field) {
-        int i = 0;
-        return median(int(all.size()), [&] { return all[i++].*field; });
-    };
-    const double readTwice = median(runs, [&] {
-        return timed([&] {
-            floor::readCfgs(std8(root + "/Aircraft"));
-            floor::readCfgs(std8(root + "/Aircraft"));
-        });
-    });
-
-    Figure start{onPlatform(QStringLiteral("start-up to the main window, %1 aircraft").arg(aircraft))};
-    start.program = medianOf(program, &ChildRun::seconds);
-    start.floor = medianOf(window, &ChildRun::seconds) + readTwice;
-    print(start);
-    Figure memory{onPlatform(QStringLiteral("peak memory at the main window, %1 aircraft").arg(aircraft))};
+    const QString count = QLocale(QLocale::English).toString(aircraft);
+    Figure start{onPlatform(QStringLiteral("start-up to the main window, %1 aircraft").arg(count))};
+    Figure memory{onPlatform(QStringLiteral("peak memory at the main window, %1 aircraft").arg(count))};
+    Figure cpu{onPlatform(QStringLiteral("start-up CPU time, %1 aircraft").arg(count))};
     memory.unit = QStringLiteral("MiB");
-    memory.program = medianOf(program, &ChildRun::peakMiB);
-    memory.floor = medianOf(window, &ChildRun::peakMiB);
+    cpu.goal = 0;
+    // The goal on memory is set at 2,000 aircraft; at more, what an aircraft adds has a goal of its own.
+    if (aircraft != 2000)
+        memory.goal = 0;
+    for (int i = 0; i < runs; ++i) {
+        start.program.append(programRuns[i].seconds);
+        start.floor.append(windowRuns[i].seconds + reads[i].wall);
+        memory.program.append(programRuns[i].peakMiB);
+        memory.floor.append(windowRuns[i].peakMiB);
+        cpu.program.append(programRuns[i].cpuSeconds);
+        cpu.floor.append(windowRuns[i].cpuSeconds + reads[i].cpu);
+    }
+    print(start);
     print(memory);
+    print(cpu);
+    return median(memory.program);
 }
 
 // Removes the aircraft folders, keeps the label file.
@@ -179,9 +188,9 @@ void clearAircraft(const QString& folder) {
         QDir(folder + '/' + name).removeRecursively();
 }
 
-// The file work of a refill: the folder listed and each aircraft.cfg read.
+// The file work of a refill: the folder listed and each aircraft.cfg read, on all cores as the program reads.
 void readFolder(const QString& folder) {
-    floor::readCfgs(std8(folder));
+    floor::readCfgs(std8(folder), cores());
 }
 
 // N aircraft in a fresh floor folder "A" and an empty "B".
@@ -200,147 +209,147 @@ std::vector<std::string> stdNames(const QStringList& names) {
     return out;
 }
 
-void fillFigure(Organiser& organiser) {
-    const int count = 2000;
-    addAircraft(organiser.storage(2), count);
-    organiser.show(1, 0);
-    Figure f{QStringLiteral("category fill, %1 aircraft").arg(count)};
-    f.goal = 2.0;
-    f.program = median(runs, [&] {
-        // A click reaches the list from the event loop, which drops the rows start-up keeps for its second fill.
-        QCoreApplication::processEvents();
-        return timed([] { skv::mainForm().CatLst_Click(skv::kLeft); });
-    });
-    if (skv::mainForm().PlanesLst[skv::kLeft]->count() != count)
-        qFatal("the fill did not list every aircraft");
-    f.floor = median(runs, [&] { return timed([&] { readFolder(organiser.storage(2)); }); });
-    clearAircraft(organiser.storage(2));
-    print(f);
+QString number(int count) {
+    return QLocale(QLocale::English).toString(count);
 }
 
-// The commands' goal is that a folder costs as much in a category of 2,000 as in one of 200; their
+void fillFigures(Organiser& organiser, int count) {
+    addAircraft(organiser.storage(2), count);
+    organiser.show(1, 0);
+    Figure wall{QStringLiteral("category fill, %1 aircraft").arg(number(count))};
+    Figure cpu{QStringLiteral("category fill, %1 aircraft, CPU time").arg(number(count))};
+    wall.goal = cpu.goal = 2.0;
+    for (int i = 0; i < runs; ++i) {
+        // A click reaches the list from the event loop, which drops the rows start-up keeps for its second fill.
+        QCoreApplication::processEvents();
+        const Cost program = costOf([] { skv::mainForm().CatLst_Click(skv::kLeft); });
+        const Cost floor = costOf([&] { readFolder(organiser.storage(2)); });
+        wall.program.append(program.wall);
+        cpu.program.append(program.cpu);
+        wall.floor.append(floor.wall);
+        cpu.floor.append(floor.cpu);
+    }
+    if (skv::mainForm().PlanesLst[skv::kLeft]->count() != 3 * count)
+        qFatal("the fill did not list every aircraft");
+    clearAircraft(organiser.storage(2));
+    print(wall);
+    print(cpu);
+}
+
+// The commands' goal is that a folder costs as much in a category of 10,000 as in one of 200; their
 // floors are shown for what they tell.
-double transferFigure(Organiser& organiser, int count) {
+QList<double> transferFigure(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
     organiser.show(1, 2);
-    Figure f{QStringLiteral("transfer, %1 aircraft").arg(count)};
-    f.perFolder = count;
-    f.goal = 0;
-    f.program = median(runs, [&] {
-        const int from = skv::mainForm().PlanesLst[skv::kLeft]->count() > 0 ? skv::kLeft : skv::kRight;
-        organiser.selectAllPlanes(from);
-        return timed([&] { skv::mainForm().TrfBtn_Click(from); });
-    });
     QString a, b;
     const std::vector<std::string> names = stdNames(floorFolders(QStringLiteral("transfer%1").arg(count), count, a, b));
+    Figure f{QStringLiteral("transfer, %1 aircraft").arg(number(count))};
+    f.perFolder = count;
+    f.goal = 0;
     bool forth = true;
-    f.floor = median(runs, [&] {
-        const QString from = forth ? a : b;
-        const QString to = forth ? b : a;
-        forth = !forth;
-        return timed([&] {
-            floor::moveAll(std8(from), std8(to), names);
-            readFolder(from);
-            readFolder(to);
+    inTurn(
+        f, runs,
+        [&] {
+            const int from = skv::mainForm().PlanesLst[skv::kLeft]->count() > 0 ? skv::kLeft : skv::kRight;
+            organiser.selectAllPlanes(from);
+            return timed([&] { skv::mainForm().TrfBtn_Click(from); });
+        },
+        [&] {
+            const QString from = forth ? a : b;
+            const QString to = forth ? b : a;
+            forth = !forth;
+            return timed([&] {
+                floor::moveAll(std8(from), std8(to), names);
+                readFolder(from);
+                readFolder(to);
+            });
         });
-    });
     clearAircraft(organiser.storage(2));
     clearAircraft(organiser.storage(3));
     print(f);
     return f.program;
 }
 
-QPair<double, double> trashFigures(Organiser& organiser, int count) {
+QPair<QList<double>, QList<double>> trashFigures(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
     organiser.show(1, 2);
-    const int messages = benchUi.messages;
-    QList<double> sends;
-    QList<double> restores;
-    for (int i = 0; i < runs; ++i) {
-        organiser.selectAllPlanes(skv::kLeft);
-        answerTrashDialogWithAll();
-        sends.append(timed([] { skv::mainForm().TrashBtn_Click(1); }));
-        skv::state().CatSide = skv::kLeft;
-        answerTrashDialogWithAll();
-        restores.append(timed([] { skv::mainForm().TrashBtn_Click(0); }));
-    }
-    const int back = skv::mainForm().PlanesLst[skv::kLeft]->count();
-    if (back != count || benchUi.messages != messages)
-        qFatal("the trash commands left %d of %d aircraft (%s)", back, count, qPrintable(benchUi.lastPrompt));
-
     QString a, trash;
     const std::vector<std::string> names =
         stdNames(floorFolders(QStringLiteral("trash%1").arg(count), count, a, trash));
-    QList<double> floorSends;
-    QList<double> floorRestores;
+    const int messages = benchUi.messages;
+    Figure send{QStringLiteral("trash send, %1 aircraft").arg(number(count))};
+    Figure restore{QStringLiteral("trash restore, %1 aircraft").arg(number(count))};
+    send.perFolder = restore.perFolder = count;
+    send.goal = restore.goal = 0;
     for (int i = 0; i < runs; ++i) {
-        floorSends.append(timed([&] {
+        organiser.selectAllPlanes(skv::kLeft);
+        answerTrashDialogWithAll();
+        send.program.append(timed([] { skv::mainForm().TrashBtn_Click(1); }));
+        send.floor.append(timed([&] {
             floor::moveAll(std8(a), std8(trash), names);
             readFolder(a);
         }));
-        floorRestores.append(timed([&] {
+        skv::state().CatSide = skv::kLeft;
+        answerTrashDialogWithAll();
+        restore.program.append(timed([] { skv::mainForm().TrashBtn_Click(0); }));
+        restore.floor.append(timed([&] {
             readFolder(trash);
             floor::moveAll(std8(trash), std8(a), names);
             readFolder(a);
         }));
     }
-    auto medianOf = [](const QList<double>& all) {
-        int i = 0;
-        return median(int(all.size()), [&] { return all[i++]; });
-    };
-    Figure send{QStringLiteral("trash send, %1 aircraft").arg(count)};
-    send.perFolder = count;
-    send.program = medianOf(sends);
-    send.goal = 0;
-    send.floor = medianOf(floorSends);
+    const int back = skv::mainForm().PlanesLst[skv::kLeft]->count();
+    if (back != 3 * count || benchUi.messages != messages)
+        qFatal("the trash commands left %d of %d lines (%s)", back, 3 * count, qPrintable(benchUi.lastPrompt));
     print(send);
-    Figure restore{QStringLiteral("trash restore, %1 aircraft").arg(count)};
-    restore.perFolder = count;
-    restore.program = medianOf(restores);
-    restore.goal = 0;
-    restore.floor = medianOf(floorRestores);
     print(restore);
     clearAircraft(organiser.storage(2));
     return {send.program, restore.program};
 }
 
-double restoreFigure(Organiser& organiser, int count) {
+QList<double> restoreFigure(Organiser& organiser, int count) {
     const std::vector<std::string> names = stdNames(addAircraft(organiser.storage(2), count));
-    Figure f{QStringLiteral("options restore, %1 aircraft").arg(count)};
-    f.perFolder = count;
-    f.goal = 0;
-    f.program = median(runs, [&] {
-        organiser.show(1, 2);
-        skv::OptFrm dialog;
-        dialog.Form_Load();
-        const double seconds = timed([&] { dialog.AFBtn_Click(0); });
-        floor::moveAll(std8(organiser.aircraftFolder()), std8(organiser.storage(2)), names);
-        return seconds;
-    });
     QString a, aircraft;
     floorFolders(QStringLiteral("restore%1").arg(count), count, a, aircraft);
-    f.floor = median(runs, [&] {
-        const double seconds = timed([&] {
-            floor::moveAll(std8(a), std8(aircraft), names);
-            readFolder(aircraft);
-            readFolder(aircraft);
+    Figure f{QStringLiteral("options restore, %1 aircraft").arg(number(count))};
+    f.perFolder = count;
+    f.goal = 0;
+    inTurn(
+        f, runs,
+        [&] {
+            organiser.show(1, 2);
+            skv::OptFrm dialog;
+            dialog.Form_Load();
+            const double seconds = timed([&] { dialog.AFBtn_Click(0); });
+            floor::moveAll(std8(organiser.aircraftFolder()), std8(organiser.storage(2)), names);
+            return seconds;
+        },
+        [&] {
+            const double seconds = timed([&] {
+                floor::moveAll(std8(a), std8(aircraft), names);
+                readFolder(aircraft);
+                readFolder(aircraft);
+            });
+            floor::moveAll(std8(aircraft), std8(a), names);
+            return seconds;
         });
-        floor::moveAll(std8(aircraft), std8(a), names);
-        return seconds;
-    });
     clearAircraft(organiser.storage(2));
     print(f);
     return f.program;
 }
 
-// A command's time a folder at 2,000 folders against its time a folder at 200.
-void printScaling(const QString& command, const QMap<int, double>& seconds) {
-    if (!seconds.contains(200) || !seconds.contains(2000))
+// A command's time a folder at the larger count against its time a folder at the smaller, run by run.
+void printScaling(const QString& command, const QMap<int, QList<double>>& seconds) {
+    if (seconds.size() != 2)
         return;
-    Figure f{command + QStringLiteral(", a folder at 2,000 vs at 200")};
+    const int small = seconds.firstKey();
+    const int large = seconds.lastKey();
+    Figure f{command + QStringLiteral(", a folder at %1 vs at %2").arg(number(large), number(small))};
     f.unit = QStringLiteral("µs");
-    f.program = seconds[2000] / 2000;
-    f.floor = seconds[200] / 200;
+    for (double s : seconds[large])
+        f.program.append(s / large);
+    for (double s : seconds[small])
+        f.floor.append(s / small);
     f.goal = 1.3;
     print(f);
 }
@@ -355,15 +364,39 @@ int lineOfCategory(int side, int number) {
 
 void swapFigure(Organiser& organiser, int count) {
     addAircraft(organiser.storage(2), count);
-    Figure f{QStringLiteral("FS active swap, %1 aircraft").arg(count)};
+    // Five renames as the swap makes them, then both columns refilled from the new FS active folder.
+    const QString work = workFolder(QStringLiteral("swap%1").arg(count));
+    const QString aircraft = work + "/Aircraft";
+    writeFile(aircraft + "/c182/Aircraft.cfg", aircraftCfg("Cessna Skylane 182S", "c182"));
+    QDir().mkpath(aircraft + "/FsfsConv");
+    addAircraft(work + "/SKV02", count);
+    QStringList storages{work + "/SKV02", work + "/SKV01"};
+
+    Figure f{QStringLiteral("FS active swap, %1 aircraft").arg(number(count))};
     f.goal = 0;
     const int messages = benchUi.messages;
     int target = 2;
-    f.program = median(runs, [&] {
-        skv::selectCatLine(skv::kRight, lineOfCategory(skv::kRight, target));
-        target = target == 2 ? 1 : 2;
-        return timed([] { skv::mainForm().CatCmd_Click(3); });
-    });
+    inTurn(
+        f, runs,
+        [&] {
+            skv::selectCatLine(skv::kRight, lineOfCategory(skv::kRight, target));
+            target = target == 2 ? 1 : 2;
+            return timed([] { skv::mainForm().CatCmd_Click(3); });
+        },
+        [&] {
+            const std::string active = std8(aircraft);
+            const std::string next = std8(storages[0]);
+            const std::string old = std8(storages[1]);
+            storages.swapItemsAt(0, 1);
+            return timed([&] {
+                floor::moveAll(active, next, {"c182", "FsfsConv"});
+                std::rename(active.c_str(), (active + ".tmp").c_str());
+                std::rename(next.c_str(), active.c_str());
+                std::rename((active + ".tmp").c_str(), old.c_str());
+                readFolder(aircraft);
+                readFolder(aircraft);
+            });
+        });
     if (benchUi.messages != messages)
         qFatal("the swap was refused: %s", qPrintable(benchUi.lastPrompt));
     // Back to "FS Aircraft" as FS active, with the aircraft in SKV02 again.
@@ -372,28 +405,6 @@ void swapFigure(Organiser& organiser, int count) {
         skv::mainForm().CatCmd_Click(3);
     }
     clearAircraft(organiser.storage(2));
-
-    // Five renames as the swap makes them, then both columns refilled from the new FS active folder.
-    const QString work = workFolder(QStringLiteral("swap%1").arg(count));
-    const QString aircraft = work + "/Aircraft";
-    writeFile(aircraft + "/c182/Aircraft.cfg", aircraftCfg("Cessna Skylane 182S", "c182"));
-    QDir().mkpath(aircraft + "/FsfsConv");
-    addAircraft(work + "/SKV02", count);
-    QStringList storages{work + "/SKV02", work + "/SKV01"};
-    f.floor = median(runs, [&] {
-        const std::string active = std8(aircraft);
-        const std::string next = std8(storages[0]);
-        const std::string old = std8(storages[1]);
-        storages.swapItemsAt(0, 1);
-        return timed([&] {
-            floor::moveAll(active, next, {"c182", "FsfsConv"});
-            std::rename(active.c_str(), (active + ".tmp").c_str());
-            std::rename(next.c_str(), active.c_str());
-            std::rename((active + ".tmp").c_str(), old.c_str());
-            readFolder(aircraft);
-            readFolder(aircraft);
-        });
-    });
     print(f);
 }
 
@@ -408,7 +419,7 @@ int main(int argc, char** argv) {
     }
     skv::SkvApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.addOption({"runs", "Runs per figure (median).", "N", "5"});
+    parser.addOption({"runs", "Runs per figure, program and floor in turn.", "N", "5"});
     parser.addOption({"only", "Only these figures: log search startup fill transfer trash restore swap.", "NAMES"});
     parser.addOption({"keep", "Keep the generated trees (for a profiler) and print where they are."});
     parser.process(app);
@@ -416,22 +427,30 @@ int main(int argc, char** argv) {
     const QStringList only = parser.value("only").split(',', Qt::SkipEmptyParts);
     auto wanted = [&](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
 
-    std::printf("Skyvault benchmark on %s, median of %d runs\n", qPrintable(QGuiApplication::platformName()), runs);
+    std::printf("Skyvault benchmark on %s, %d runs of each figure, program and floor in turn; "
+                "floors on %d threads where the program reads on its pool\n",
+                qPrintable(QGuiApplication::platformName()), runs, cores());
     printHeader();
     if (wanted("log"))
         logFigure();
     if (wanted("search"))
         searchFigure();
-    if (wanted("startup"))
-        startupFigures();
+    if (wanted("startup")) {
+        const double small = startupFigures(2000);
+        const double large = startupFigures(10000);
+        printAgainstGoal(onPlatform(QStringLiteral("memory an aircraft adds, 2,000 to 10,000")),
+                         (large - small) * 1024 / 8000, QStringLiteral("KiB"), 1.5,
+                         QStringLiteral("(medians %1 and %2 MiB)").arg(small, 0, 'f', 1).arg(large, 0, 'f', 1));
+    }
     if (wanted("fill") || wanted("transfer") || wanted("trash") || wanted("restore") || wanted("swap")) {
         skv::resetState();
         skv::setUi(&benchUi);
         Organiser organiser(workFolder("commands"));
         if (wanted("fill"))
-            fillFigure(organiser);
-        QMap<QString, QMap<int, double>> seconds; // by command and folder count
-        for (int count : {200, 2000}) {
+            for (int count : {2000, 10000})
+                fillFigures(organiser, count);
+        QMap<QString, QMap<int, QList<double>>> seconds; // by command and folder count
+        for (int count : {200, 10000}) {
             if (wanted("transfer"))
                 seconds["transfer"][count] = transferFigure(organiser, count);
             if (wanted("trash")) {

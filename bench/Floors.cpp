@@ -1,12 +1,47 @@
 #include "Floors.h"
 
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <strings.h>
+#include <thread>
 #include <unistd.h>
 
 namespace bench::floor {
+namespace {
+
+void readWhole(int fd) {
+    char buffer[16384];
+    while (read(fd, buffer, sizeof buffer) > 0) {
+    }
+    close(fd);
+}
+
+// The aircraft.cfg of one aircraft folder, in whatever letter case the disk has it.
+void readCfg(const std::string& aircraft) {
+    const int fd = open((aircraft + "/Aircraft.cfg").c_str(), O_RDONLY);
+    if (fd >= 0)
+        return readWhole(fd);
+    if (errno != ENOENT)
+        return;
+    DIR* dir = opendir(aircraft.c_str());
+    if (!dir)
+        return;
+    while (const dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, "aircraft.cfg") == 0) {
+            const int other = open((aircraft + '/' + entry->d_name).c_str(), O_RDONLY);
+            if (other >= 0)
+                readWhole(other);
+            break;
+        }
+    }
+    closedir(dir);
+}
+
+} // namespace
 
 std::vector<std::string> subFolders(const std::string& folder) {
     std::vector<std::string> names;
@@ -22,16 +57,19 @@ std::vector<std::string> subFolders(const std::string& folder) {
     return names;
 }
 
-void readCfgs(const std::string& folder, const std::string& cfgName) {
-    char buffer[16384];
-    for (const std::string& name : subFolders(folder)) {
-        const int fd = open((folder + '/' + name + '/' + cfgName).c_str(), O_RDONLY);
-        if (fd < 0)
-            continue;
-        while (read(fd, buffer, sizeof buffer) > 0) {
-        }
-        close(fd);
-    }
+void readCfgs(const std::string& folder, int threads) {
+    const std::vector<std::string> names = subFolders(folder);
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < names.size(); i = next++)
+            readCfg(folder + '/' + names[i]);
+    };
+    std::vector<std::thread> others;
+    for (int i = 1; i < threads; ++i)
+        others.emplace_back(work);
+    work();
+    for (std::thread& other : others)
+        other.join();
 }
 
 void moveAll(const std::string& from, const std::string& to, const std::vector<std::string>& names) {

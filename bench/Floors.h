@@ -8,8 +8,10 @@ namespace bench::floor {
 
 // The names of the sub-folders of a folder.
 std::vector<std::string> subFolders(const std::string& folder);
-// Lists the folder and reads the aircraft.cfg of each sub-folder once (the name as the disk spells it).
-void readCfgs(const std::string& folder, const std::string& cfgName = "Aircraft.cfg");
+// Lists the folder and reads the aircraft.cfg of each sub-folder once: opened as "Aircraft.cfg" and, when
+// no file stands under that name, under the name the sub-folder's listing gives it in another letter case.
+// On `threads` threads, each taking the next sub-folder, as the program reads them.
+void readCfgs(const std::string& folder, int threads = 1);
 // Renames each named sub-folder of `from` into `to`.
 void moveAll(const std::string& from, const std::string& to, const std::vector<std::string>& names);
 // Opens the file for appending, writes the line, closes it.

@@ -13,10 +13,17 @@ void writeFile(const QString& path, const QByteArray& bytes) {
         qFatal("cannot write %s", qPrintable(path));
 }
 
-QByteArray aircraftCfg(const QString& title, const QString& sim) {
-    QByteArray text = "[fltsim.0]\r\ntitle=" + title.toLatin1() + "\r\nsim=" + sim.toLatin1() +
-                      "\r\nmodel=\r\npanel=\r\nsound=\r\ntexture=\r\nkb_checklists=\r\n\r\n[General]\r\n"
-                      "atc_type=BENCH\r\natc_model=B1\r\nperformance=Cruise 180 kts\r\n\r\n[WEIGHT_AND_BALANCE]\r\n";
+QByteArray aircraftCfg(const QString& title, const QString& sim, int liveries, bool spaced) {
+    const QByteArray equals = spaced ? " = " : "=";
+    QByteArray text;
+    for (int i = 0; i < liveries; ++i) {
+        const QString name = i == 0 ? title : QStringLiteral("%1 livery %2").arg(title).arg(i + 1);
+        text += "[fltsim." + QByteArray::number(i) + "]\r\ntitle" + equals + name.toLatin1() + "\r\nsim" + equals +
+                sim.toLatin1() + "\r\nmodel=\r\npanel=\r\nsound=\r\ntexture=" + QByteArray::number(i) +
+                "\r\nkb_checklists=\r\n\r\n";
+    }
+    text += "[General]\r\natc_type=BENCH\r\natc_model=B1\r\nperformance=Cruise 180 kts\r\n\r\n"
+            "[WEIGHT_AND_BALANCE]\r\n";
     for (int i = 0; text.size() < 3000; ++i)
         text += "station_load." + QByteArray::number(i) + "=170.000000, 4.500000, -1.000000, 0.000000\r\n";
     return text;
@@ -33,10 +40,13 @@ void makeFs2000(const QString& root) {
 }
 
 QStringList addAircraft(const QString& parent, int count, int firstNumber) {
+    static const QString cfgNames[] = {QStringLiteral("aircraft.cfg"), QStringLiteral("Aircraft.cfg"),
+                                       QStringLiteral("AIRCRAFT.CFG")};
     QStringList names;
     for (int i = firstNumber; i < firstNumber + count; ++i) {
-        const QString name = QStringLiteral("Plane%1").arg(i, 4, 10, QLatin1Char('0'));
-        writeFile(parent + '/' + name + "/Aircraft.cfg", aircraftCfg("Bench Aircraft " + name, name.toLower()));
+        const QString name = QStringLiteral("Plane%1").arg(i, 5, 10, QLatin1Char('0'));
+        writeFile(parent + '/' + name + '/' + cfgNames[i % 3],
+                  aircraftCfg("Bench Aircraft " + name, name.toLower(), 3, i % 4 == 0));
         writeFile(parent + '/' + name + "/Plane.bmp", QByteArray(2048, 'B'));
         names.append(name);
     }
