@@ -155,8 +155,12 @@ QVector<PlaneRec> readCatPlanes(const QString& folder) {
     QVector<QPair<QStringList, QStringList>>& found = *reading->found;
 
     QVector<PlaneRec> rows;
-    // Most folders hold one aircraft: the table takes its size once instead of growing thousands of rows.
-    rows.reserve(aircraft.size());
+    // The table takes its size once instead of growing through thousands of rows (which would leave it a
+    // good part larger): a row per title read, one per folder read below.
+    qsizetype titleCount = 0;
+    for (qsizetype k = 0; k < aircraft.size(); ++k)
+        titleCount += read[k] ? found[k].first.size() - 1 : 1;
+    rows.reserve(titleCount);
     for (qsizetype k = 0; k < aircraft.size(); ++k) {
         QStringList& titles = found[k].first;
         QStringList& sims = found[k].second;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -224,6 +225,36 @@ private:
     bool tickBoxes_ = false;
 };
 
+namespace {
+
+// The sort keys of the lines of a fill, kept side by side in blocks that never move: an array grown key by
+// key would copy them over and over and, while it does, take room for them three times.
+class SortKeys {
+public:
+    std::u32string_view add(const QString& text) {
+        scratch_.clear();
+        appendSortUnits(text, scratch_);
+        if (blocks_.empty() || used_ + size_t(scratch_.size()) > blockSize_) {
+            blockSize_ = std::max(kBlock, size_t(scratch_.size()));
+            blocks_.push_back(std::make_unique<char32_t[]>(blockSize_));
+            used_ = 0;
+        }
+        char32_t* key = blocks_.back().get() + used_;
+        std::copy(scratch_.cbegin(), scratch_.cend(), key);
+        used_ += scratch_.size();
+        return {key, size_t(scratch_.size())};
+    }
+
+private:
+    static constexpr size_t kBlock = 16384;
+    std::vector<std::unique_ptr<char32_t[]>> blocks_;
+    size_t blockSize_ = 0;
+    size_t used_ = 0;
+    SortUnits scratch_;
+};
+
+} // namespace
+
 // New lines for a list, in list order once put in order.
 struct NewLines {
     SortedLines::Lines lines;
@@ -233,30 +264,21 @@ struct NewLines {
 namespace {
 
 // The new lines in list order, as if each had been added alone: of lines alike the later one first. Their
-// keys are worked out once each, side by side in one array, and dropped once the lines are in order; a
-// text worked out from the data is dropped once its key is made.
+// keys are worked out once each and dropped once the lines are in order; a text worked out from the data
+// is dropped once its key is made.
 void putInListOrder(NewLines& added, const SortedList::LineText& lineText) {
     const int count = int(added.lines.size());
     const auto text = [&](int line) { return lineText ? lineText(added.lines[line].data) : added.texts[line]; };
-    std::u32string units;
-    if (!lineText)
-        units.reserve(std::accumulate(added.texts.cbegin(), added.texts.cend(), size_t(0),
-                                      [](size_t sum, const QString& text) { return sum + size_t(text.size()); }));
-    std::vector<size_t> starts;
-    starts.reserve(count + 1);
-    for (int line = 0; line < count; ++line) {
-        starts.push_back(units.size());
-        appendSortUnits(text(line), units);
-    }
-    starts.push_back(units.size());
-    const auto key = [&](int line) {
-        return std::u32string_view(units).substr(starts[line], starts[line + 1] - starts[line]);
-    };
+    SortKeys keys;
+    std::vector<std::u32string_view> key;
+    key.reserve(count);
+    for (int line = 0; line < count; ++line)
+        key.push_back(keys.add(text(line)));
 
     std::vector<int> order(count);
     std::iota(order.rbegin(), order.rend(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        if (const int c = key(a).compare(key(b)); c != 0)
+        if (const int c = key[a].compare(key[b]); c != 0)
             return c < 0;
         return sameKeysLess(text(a), text(b));
     });
