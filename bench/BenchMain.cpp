@@ -102,7 +102,8 @@ void searchFigure() {
     skv::frmSplash::Refresh();
     const QString log = skv::logPath();
     const std::string line = std8(skv::generalDate() + " - SearchDefFly_START\r\n");
-    Figure f{onPlatform(QStringLiteral("default-flight search, %1 folders").arg(folders))};
+    Figure f{onPlatform(
+        QStringLiteral("default-flight search, %1 folders").arg(QLocale(QLocale::English).toString(folders)))};
     f.perFolder = folders;
     inTurn(
         f, runs,

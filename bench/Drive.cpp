@@ -58,9 +58,13 @@ void Organiser::show(int leftLine, int rightLine) {
 }
 
 void Organiser::selectAllPlanes(int side) {
+    // One range, as a click on the first line and a shift-click on the last make it: line by line, the
+    // selection of thousands of lines costs the square of their count before any command runs.
     skv::SortedList* list = skv::mainForm().PlanesLst[side];
-    for (int line = 0; line < list->count(); ++line)
-        list->selectionModel()->select(list->model()->index(line, 0), QItemSelectionModel::Select);
+    if (list->count() > 0)
+        list->selectionModel()->select(
+            QItemSelection(list->model()->index(0, 0), list->model()->index(list->count() - 1, 0)),
+            QItemSelectionModel::Select);
     skv::state().PlaneSide = side;
     skv::state().LastSide = side;
 }

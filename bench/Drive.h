@@ -31,7 +31,7 @@ public:
 
     // Shows the category lines in the columns; the click handlers run.
     void show(int leftLine, int rightLine);
-    // Selects every aircraft line of the side, as a user's clicks would.
+    // Selects every aircraft line of the side, as a user's click and shift-click would.
     void selectAllPlanes(int side);
 
 private:

@@ -1,5 +1,6 @@
 #include "Floors.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
@@ -64,6 +65,8 @@ void readCfgs(const std::string& folder, int threads) {
         for (size_t i = next++; i < names.size(); i = next++)
             readCfg(folder + '/' + names[i]);
     };
+    // Like the program, a thread for every 32 files at most: below that a thread costs more than it saves.
+    threads = int(std::min<size_t>(size_t(std::max(threads, 1)), names.size() / 32 + 1));
     std::vector<std::thread> others;
     for (int i = 1; i < threads; ++i)
         others.emplace_back(work);

@@ -10,7 +10,7 @@ namespace bench::floor {
 std::vector<std::string> subFolders(const std::string& folder);
 // Lists the folder and reads the aircraft.cfg of each sub-folder once: opened as "Aircraft.cfg" and, when
 // no file stands under that name, under the name the sub-folder's listing gives it in another letter case.
-// On `threads` threads, each taking the next sub-folder, as the program reads them.
+// On up to `threads` threads, each taking the next sub-folder, as the program reads them.
 void readCfgs(const std::string& folder, int threads = 1);
 // Renames each named sub-folder of `from` into `to`.
 void moveAll(const std::string& from, const std::string& to, const std::vector<std::string>& names);

@@ -211,8 +211,6 @@ void print(const Figure& f) {
             line += QString::asprintf("  [too spread to decide: runs %.2fx to %.2fx, minimums %.2fx]", low, high,
                                       ofMinimums);
     }
-    if (!f.floorNote.isEmpty())
-        line += "  " + f.floorNote;
     std::printf("%s\n", qPrintable(line));
     std::fflush(stdout);
 }

@@ -31,13 +31,13 @@ WindowRun runToWindow(const QString& program, const QStringList& arguments, cons
 
 // The runs of one figure: the program's and its floor's, taken in turn (program, floor, program, ...).
 struct Figure {
+    explicit Figure(QString what) : what(std::move(what)) {}
     QString what;
     QList<double> program;
     QList<double> floor;
     QString unit = QStringLiteral("ms"); // "ms" or "µs" (runs in seconds, shown so), "MiB" or "KiB"
     int perFolder = 0;                   // also shown per folder, in µs, when not 0
     double goal = 1.5;                   // the ratio of the medians at most; 0: shown for what it tells
-    QString floorNote;                   // shown after the line
 };
 // Runs the program's and the floor's measure in turn, `runs` times each.
 void inTurn(Figure& figure, int runs, const std::function<double()>& program, const std::function<double()>& floor);
