@@ -34,7 +34,9 @@ struct Reads {
         QByteArray bytes;
         qint64 statted = 0;
         for (qsizetype i = next++; i < paths.size(); i = next++) {
-            if (!Fso::ReadAsWritten(paths[i], bytes, statted))
+            // Read with at(): the list may share its texts with the caller's, and writing access from
+            // several threads at once would copy them under the others' feet.
+            if (!Fso::ReadAsWritten(paths.at(i), bytes, statted))
                 continue;
             try {
                 use(i, bytes);
