@@ -162,8 +162,8 @@ private:
     Node locate(const QByteArray& path) const;
     Node locate(const QString& path) const;
     Node existing(const QString& path, int notFoundNumber) const;
-    QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
-    const FolderIndex& index(const Node& folder) const;
+    QByteArray findInFolder(const Node& folder, const QByteArray& name, int* failure = nullptr) const;
+    const FolderIndex& index(const Node& folder, int* failure = nullptr) const;
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
     DIR* openListing(const QString& folder, Node& dir) const;
@@ -183,6 +183,14 @@ private:
     mutable Counts counts_;
     mutable QHash<QPair<quint64, quint64>, FolderIndex> indexes_; // by device and inode
 };
+
+// No file the program reads comes near this size; a larger one is a file that cannot be read, so a damaged
+// or hostile file never takes the memory.
+constexpr qint64 kLargestReadFile = qint64(16) << 20;
+// The whole content of an open file, read into place; the errno of a failure (EFBIG past the limit above,
+// before anything is kept), else 0. `size` is what the file's status says (0 when it says nothing); a
+// file that grows meanwhile is taken as it was opened. Any thread may call it.
+int readOpenFile(int fd, qint64 size, QByteArray& bytes);
 
 // Folder path helpers for '/' paths.
 QString parentPath(const QString& path);
