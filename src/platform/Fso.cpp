@@ -69,32 +69,46 @@ QString shownPath(const QString& path) {
     throw SkvError(number, message);
 }
 
-// What the system said, in the program's numbers: each cause says what it is.
-[[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound) {
+} // namespace
+
+// Each cause says what it is.
+SkvError systemError(int code, const QString& path, int missingNumber) {
+    const auto error = [&](int number, const QString& text = QString()) {
+        QString message = text.isEmpty() ? errorText(number) : text;
+        if (!path.isEmpty())
+            message += QStringLiteral(": ") + shownPath(path);
+        return SkvError(number, message);
+    };
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        raise(missingNumber, path);
+        return error(missingNumber);
     case EEXIST:
     case ENOTEMPTY:
-        raise(err::FileAlreadyExists, path);
+        return error(err::FileAlreadyExists);
     case EACCES:
     case EPERM:
-        raise(err::PermissionDenied, path);
+        return error(err::PermissionDenied);
     case EXDEV:
-        raise(err::OtherFileSystem, path);
+        return error(err::OtherFileSystem);
     case ENOSPC:
     case EDQUOT:
-        raise(err::DiskFull, path);
+        return error(err::DiskFull);
     case EROFS:
-        raise(err::PathFileAccess, path, QStringLiteral("Read-only file system"));
+        return error(err::PathFileAccess, QStringLiteral("Read-only file system"));
     case EBUSY:
-        raise(err::PathFileAccess, path, QStringLiteral("In use by the system or another program"));
+        return error(err::PathFileAccess, QStringLiteral("In use by the system or another program"));
     case EFBIG:
-        raise(err::PathFileAccess, path, QStringLiteral("Too large to be read (more than 16 MiB)"));
+        return error(err::PathFileAccess, QStringLiteral("Too large to be read (more than 16 MiB)"));
     default:
-        raise(err::PathFileAccess, path, QString::fromLocal8Bit(std::strerror(code)));
+        return error(err::PathFileAccess, QString::fromLocal8Bit(std::strerror(code)));
     }
+}
+
+namespace {
+
+[[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound) {
+    throw systemError(code, path, missingNumber);
 }
 
 QString withoutFinalSlash(const QString& path) {

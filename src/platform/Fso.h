@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SkvError.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
@@ -183,6 +185,10 @@ private:
     mutable Counts counts_;
     mutable QHash<QPair<quint64, quint64>, FolderIndex> indexes_; // by device and inode
 };
+
+// What the system said (an errno) as the program's error, the path shown after its text: every cause its
+// own number and words. `missingNumber` is the number for a path that is not there.
+SkvError systemError(int code, const QString& path, int missingNumber = err::PathNotFound);
 
 // No file the program reads comes near this size; a larger one is a file that cannot be read, so a damaged
 // or hostile file never takes the memory.
