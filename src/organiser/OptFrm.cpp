@@ -92,7 +92,7 @@ void tellFoldersKept(const QStringList& folders) {
     for (const QString& folder : folders)
         lines.append(keptFolderLine(folder));
     lines.append(QString());
-    lines.append(QStringLiteral("Move their aircraft out, then restore again to delete the categories."));
+    lines.append(QStringLiteral("Restore again to move their aircraft and delete the categories."));
     state().MsgText = lines.join(CRLF);
     ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
             msgButtons::Ok);
