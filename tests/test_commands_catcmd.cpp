@@ -382,6 +382,9 @@ void CatCommandsTest::commandsOnACategoryWithoutItsFolder_data() {
                                       << "\r\n\r\nNo aircraft was transferred.";
     QTest::newRow("Restore from the trash into it") << "trash"
                                                     << "\r\n\r\nRestoring operation aborted...";
+    QTest::newRow("Restore from the trash, the folder gone while the dialog is open")
+        << "trash late"
+        << "\r\n\r\nRestoring operation aborted...";
     QTest::newRow("Rename") << "rename"
                             << "";
     QTest::newRow("Rename, the folder gone while the name is asked") << "rename late"
@@ -395,7 +398,8 @@ void CatCommandsTest::commandsOnACategoryWithoutItsFolder() {
     QFETCH(QString, ending);
     Categories organiser(1);
     organiser.tree.addAircraft("SKVTRASH/cub", {{"Piper Cub", "cub"}});
-    if (command != "rename late")
+    const bool late = command.endsWith("late");
+    if (!late)
         organiser.prepare("remove SKV03");
     selectCatLine(kRight, 1);
     const QStringList before = organiser.snapshot();
@@ -407,6 +411,15 @@ void CatCommandsTest::commandsOnACategoryWithoutItsFolder() {
     } else if (command == "trash") {
         state().CatSide = kRight;
         mainForm().TrashBtn[0]->click();
+    } else if (command == "trash late") {
+        state().CatSide = kRight;
+        test::Seen seen;
+        ModalScript script({[&](QWidget* window) {
+            organiser.prepare("remove SKV03");
+            test::answerTrash(seen, {"Piper Cub"})(window);
+        }});
+        mainForm().TrashBtn[0]->click();
+        QVERIFY(script.finished() && seen.opened);
     } else if (command == "rename") {
         mainForm().CatCmd_Click(Rename);
     } else {
@@ -425,7 +438,7 @@ void CatCommandsTest::commandsOnACategoryWithoutItsFolder() {
                                                   "\r\n\r\nPut the folder back, or delete the category." + ending);
     QCOMPARE(test::readCatFile(), file);
     QStringList expected = before;
-    if (command == "rename late") // the folder the test itself took away
+    if (late) // the folder the test itself took away
         expected.removeIf([](const QString& entry) { return entry.startsWith("SKV03"); });
     QCOMPARE(organiser.snapshot(), expected);
     QCOMPARE(rtrim(state().CatTable[3].Name), QString("Jets"));
