@@ -608,7 +608,10 @@ void FsoTest::filesTooLargeAreNotRead() {
         if (!read)
             QCOMPARE(text, "Too large to be read (more than 16 MiB): " + QDir::toNativeSeparators(path));
     }
-    QCOMPARE(fso.ReadEachAsWritten({asWritten, otherCase}, [](qsizetype, const QByteArray&) {}), QList<bool>(2, read));
+    // The threads' read leaves it to the one-by-one read above, which says why.
+    qint64 stats = 0;
+    for (const QString& path : {asWritten, otherCase})
+        QCOMPARE(Fso::ReadAsWritten(path, bytes, stats), read);
     QCOMPARE(errorNumber([&] { fso.CopyFile(asWritten, tree.path("copy")); }), read ? 0 : int(err::PathFileAccess));
     bytes.clear();
     struct rusage after {};
