@@ -83,7 +83,9 @@ void setFolderForTests(const QString& folder) {
 
 QString get(const QString& key) {
     QSettings store = open();
-    if (store.status() != QSettings::NoError)
+    // A store that cannot be read would have the FS2000 folder asked again for a setting it cannot keep; a
+    // damaged line is left to the settings class, which reads what it can.
+    if (store.status() == QSettings::AccessError)
         throw systemError(storeFailure(store.fileName(), false), store.fileName());
     store.beginGroup(QStringLiteral("Settings"));
     const QString stored = storedKey(store, key);
