@@ -15,6 +15,9 @@ void planeNames(const QByteArray& cfg, QStringList& titles, QStringList& sims);
 // case) with blanks or tabs before its '=', as add-on authors write "title = ..."; the blanks after
 // '=' are not part of it. Empty when there is no such line.
 QString spacedKeyValue(const QString& text, const QString& key, qsizetype from, qsizetype to);
+// Where the first such line from `from` on starts, -1 when there is none; `value` gets where its value
+// starts. Looks at each character once.
+qsizetype spacedKeyLine(QStringView text, QStringView key, qsizetype from, qsizetype& value);
 // The title of a flight file (full path with its ".FLT").
 QString GetFlyTitle(const QString& fltPath);
 
