@@ -153,7 +153,7 @@ void FileNamesTest::nameDifferingOnlyInCaseIsNotMovedOver() {
     QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
 }
 
-// The restore's message names a folder it left behind with U+FFFD for each byte that is no UTF-8.
+// The restore's message names a folder it left behind with its bytes read as Windows-1252, as the user named it.
 void FileNamesTest::leftInPlaceShowsTheNameReadably() {
     Organiser organiser;
     const QByteArray name("\xc9"
@@ -162,7 +162,7 @@ void FileNamesTest::leftInPlaceShowsTheNameReadably() {
     addOddAircraft(organiser, "AIRCRAFT", name);
     const RestoreOutcome outcome = restoreFsAircraft(false);
     QCOMPARE(outcome.LeftInPlace.size(), 1);
-    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
+    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"Éclair 300\" in \"Warbirds\""));
 }
 
 // "Zlin " and "Zlin" are two folders: listed both, restored each under its own name.

@@ -436,7 +436,7 @@ void DefPlaneTest::defaultAircraftInAFolderNamedByOtherBytes() {
     QCOMPARE(toDiskName(state().DefPlanePath), QFile::encodeName(tree.path("AIRCRAFT/")) + name);
     QVERIFY(scripted.messages.isEmpty());
     QCOMPARE(env.logTags().constLast(),
-             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/C\uFFFDssna182"));
+             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/Céssna182"));
 }
 
 QTEST_GUILESS_MAIN(DefPlaneTest)
