@@ -256,7 +256,10 @@ void OptFrm::AFBtn_Click(int index) {
                                msgButtons::OkCancel);
     repaint();
     if (answer == msgAnswer::Ok) {
-        const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
+        const RestoreOutcome outcome = [&] {
+            BusyPointer busy;
+            return restoreFsAircraft(deleteCategories);
+        }();
         if (!outcome.LeftInPlace.isEmpty())
             tellLeftInPlace(outcome, deleteCategories);
     }
@@ -272,7 +275,11 @@ void OptFrm::EmptyCmd_Click() {
     if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
                 msgButtons::OkCancel) != msgAnswer::Ok)
         return;
-    if (emptyTrash())
+    const bool emptied = [] {
+        BusyPointer busy;
+        return emptyTrash();
+    }();
+    if (emptied)
         return;
     state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
                                      "\r\n"

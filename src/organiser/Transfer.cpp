@@ -46,7 +46,10 @@ void MainForm::TrfBtn_Click(int side) {
     try {
         const int destinationSide = side == kLeft ? kRight : kLeft;
         const QVector<PlaneRec> rows = selectedRows(side);
-        const int refused = transferPlanes(rows, CatLst[destinationSide]->selectedData());
+        const int refused = [&] {
+            BusyPointer busy;
+            return transferPlanes(rows, CatLst[destinationSide]->selectedData());
+        }();
         if (refused >= 0) {
             refuseDefault(rows[refused]);
             repaint();

@@ -62,7 +62,10 @@ bool offerSelectedPlanes(MainForm& form) {
 // (the dialog is then not loaded).
 bool offerTrashedPlanes() {
     SharedState& s = state();
-    TrashListing listing = readTrash();
+    TrashListing listing = [] {
+        BusyPointer busy;
+        return readTrash();
+    }();
     if (listing.folders == 0) {
         s.MsgText = QStringLiteral("\r\nThe aircraft trash is empty !\r\n"
                                    "\r\n"
