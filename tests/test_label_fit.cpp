@@ -217,7 +217,8 @@ void LabelFitTest::textsFitTheirLabels_data() {
          {title(" - Restore FS Aircraft Folder"),
           "A folder of that name is already in the FS Aircraft folder," + CRLF +
               "so these and 12 more aircraft stay in their category:" + CRLF + "\"" + kFolder30 + "\" in \"" + kName30 +
-              "\"" + CRLF + "\"" + kFolder30 + "\" in the folder SKV99" + CRLF + "No category was deleted."}},
+              "\"" + CRLF + "\"" + kFolder30 + "\" in the folder SKV99" + CRLF + "No category was deleted." + CRLF +
+              "Rename one of the two folders, then restore again."}},
         {"message: empty the trash",
          {title(" - BE EXTREMELY CAREFUL !"),
           CRLF + "ARE YOU SURE THAT YOU WANT" + CRLF + "TO EMPTY THE AIRCRAFT TRASH ?" + CRLF +

@@ -81,6 +81,7 @@ void tellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
+    state().MsgText += CRLF + QStringLiteral("Rename one of the two folders, then restore again.");
     ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
             msgButtons::Ok);
 }
