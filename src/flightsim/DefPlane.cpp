@@ -74,9 +74,9 @@ bool holdsDefaultTitle(const QString& cfg, const QString& name, QString& work, q
     const QString header = QStringLiteral("[FLTSIM.");
     const QString key = QStringLiteral("TITLE=");
     ForwardSearch headers(
-        cfg.size(), [&](qsizetype at) { return cfg.indexOf(header, at, Qt::CaseInsensitive); }, steps);
+        cfg.size(), [&](qsizetype at) { return findKey(cfg, header, at); }, steps);
     ForwardSearch titles(
-        cfg.size(), [&](qsizetype at) { return cfg.indexOf(key, at, Qt::CaseInsensitive); }, steps);
+        cfg.size(), [&](qsizetype at) { return findKey(cfg, key, at); }, steps);
     qsizetype spacedValue = -1; // where the value of the line `spaced` found last starts
     ForwardSearch spaced(
         cfg.size(), [&](qsizetype at) { return spacedKeyLine(cfg, u"TITLE", at, spacedValue); }, steps);

@@ -13,9 +13,8 @@ const QString kHeader = QStringLiteral("[FLTSIM.");
 const QString kTitle = QStringLiteral("TITLE=");
 const QString kSim = QStringLiteral("SIM=");
 
-// Where the key stands from `from` on, in any letter case, as QString::indexOf finds it. The key holds a
-// character that is no letter ('[' or '='), and only that very character matches it: the search runs
-// from one of those to the next instead of comparing at every character.
+} // namespace
+
 qsizetype findKey(QStringView text, QStringView key, qsizetype from) {
     qsizetype anchor = 0;
     while (anchor < key.size() && key[anchor].isLetter())
@@ -31,6 +30,8 @@ qsizetype findKey(QStringView text, QStringView key, qsizetype from) {
     }
     return -1;
 }
+
+namespace {
 
 // The "[FLTSIM." sections in file order. The next header is looked for from 11 characters after the
 // current "[" on; a section stops two characters before the next header (the line feed in between
