@@ -7,7 +7,9 @@
 #include "organiser/MainForm.h"
 #include "organiser/SortedList.h"
 #include "organiser/TrashFrm.h"
+#include "support/CatFixture.h"
 #include "support/Organiser.h"
+#include "support/Screens.h"
 
 #include <QHelpEvent>
 #include <QTest>
@@ -113,11 +115,13 @@ void CutLinesTest::cutToWidthKeepsTheMarks() {
         QVERIFY2(metrics.horizontalAdvance(cut) <= width, qPrintable(cut));
 }
 
-// Fifty-character titles that differ only at their end, linked, one of them the default aircraft.
+// Fifty-character titles that differ only at their end, linked, one of them the default aircraft, in an FS
+// active category named with 30 wide capitals.
 void CutLinesTest::mainListsCutTheTitleNotTheMark() {
     test::Organiser organiser({.defaultFolder = "md83"});
     organiser.tree.addAircraft("AIRCRAFT/md83", {{kTitle49 + "1", "md83"}, {kTitle49 + "2", "md83"}});
     organiser.tree.addAircraft("AIRCRAFT/md82", {{kTitle49 + "3", "md82"}});
+    test::writeCatFile(test::catRecord(QByteArray(30, 'W'), true, false) + test::catRecord("Warbirds", false, false));
     test::Organiser::fill();
     mainForm().show();
     QVERIFY(QTest::qWaitForWindowExposed(&mainForm()));
@@ -127,6 +131,8 @@ void CutLinesTest::mainListsCutTheTitleNotTheMark() {
     verifyLines(list, {" [DEFAULT]", " (L)"}, cut);
     QCOMPARE(cut, 3);
     verifyLines(mainForm().CatLst[kLeft], {" [FS ACTIVE]"}, cut);
+    QCOMPARE(cut, 1);
+    test::saveScreenshot(&mainForm(), "cut_main_window");
 }
 
 void CutLinesTest::trashListCutsTheTitleNotTheMark() {
@@ -138,6 +144,7 @@ void CutLinesTest::trashListCutsTheTitleNotTheMark() {
     int cut = 0;
     verifyLines(dialog.TrashLst, {" (L)"}, cut);
     QCOMPARE(cut, 2);
+    test::saveScreenshot(&dialog, "cut_trash_dialog");
     dialog.hide();
 }
 
