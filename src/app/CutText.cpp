@@ -118,6 +118,7 @@ bool CutLineDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, cons
         event->ignore();
         return false;
     }
+    // Shown while the pointer stays on this line.
     QToolTip::showText(event->globalPos(), whole, view->viewport(), view->visualRect(index));
     return true;
 }
