@@ -18,9 +18,7 @@
 #include "support/Organiser.h"
 #include "support/Trash.h"
 
-#include <QHash>
 #include <QLabel>
-#include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -186,7 +184,7 @@ private slots:
     void removeEmptyFolderRemovesNothingInside();
     void contentsGivesFilesAndFoldersFromOneListing();
     void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
-    void readsEachAsWrittenOnThreadsAndLeavesTheRest();
+    void readsAsWrittenAndLeavesTheRest();
     void subFolderPrintTellsOtherNames();
     void readsWholeFilesOfAnySize_data();
     void readsWholeFilesOfAnySize();
@@ -426,12 +424,12 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
 }
 
-// The threaded read takes every regular file that stands as written or, when nothing does, the first
+// The read as written takes every regular file that stands as written or, when nothing does, the first
 // name in byte order that differs from it only in the case of ASCII letters, as the lookup in any case
-// would; it gives each file's bytes with its own position and leaves the rest (nothing, a pipe, a folder,
-// an endless device, a name written as it stands but unreadable, a name not in ASCII spelled otherwise)
-// to the one-by-one read; with a read fault armed, it leaves everything, and the fault comes there.
-void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
+// would; it leaves the rest (nothing, a pipe, a folder, an endless device, a name written as it stands but
+// unreadable, a name not in ASCII spelled otherwise) to the one-by-one read. It consults no fault hook:
+// the one-by-one read does.
+void FsoTest::readsAsWrittenAndLeavesTheRest() {
     test::FsTree tree;
     QStringList paths;
     QList<bool> expected;
@@ -488,20 +486,14 @@ void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
         contents.append(readable ? content : QByteArray());
     }
     Fso fso;
-    QMutex guard;
-    QHash<qsizetype, QByteArray> given;
-    const QList<bool> read = fso.ReadEachAsWritten(paths, [&](qsizetype i, const QByteArray& bytes) {
-        QMutexLocker lock(&guard);
-        given.insert(i, bytes);
-    });
-    QCOMPARE(read, expected);
-    QCOMPARE(given.size(), expected.count(true));
-    for (auto it = given.cbegin(); it != given.cend(); ++it)
-        QCOMPARE(it.value(), contents[it.key()]);
-
     fso.failNth(Fso::Op::Read, 1);
-    QCOMPARE(fso.ReadEachAsWritten(paths, [](qsizetype, const QByteArray&) { QFAIL("read with a fault armed"); }),
-             QList<bool>(paths.size(), false));
+    qint64 stats = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QByteArray bytes;
+        QCOMPARE(Fso::ReadAsWritten(paths[i], bytes, stats), expected[i]);
+        QCOMPARE(bytes, contents[i]);
+    }
+    QVERIFY(stats >= paths.size() / 2);
     QByteArray bytes;
     QCOMPARE(errorNumber([&] { fso.ReadExistingFile(paths[0], bytes); }), 70);
 }

@@ -8,8 +8,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegion>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTransform>
 #include <QWidget>
 
@@ -102,28 +100,14 @@ void drawBin(QPainter& p, const QRectF& body) {
 
 } // namespace
 
-namespace {
-
-void inPool(const std::function<void()>& work) {
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        work();
-        done.release();
-    });
-    done.acquire();
-}
-
-} // namespace
-
 QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& paint) {
-    // A pixmap belongs to the window thread: the pool paints an image in the pixmap's own format.
     QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!opaque)
         image.fill(Qt::transparent);
-    inPool([&] {
+    {
         QPainter p(&image);
         paint(p);
-    });
+    }
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -147,12 +131,10 @@ void paintUnder(QWidget* widget, const QRegion& region, const std::function<void
                     }));
         return;
     }
-    inPool([&] {
-        QPainter p(image);
-        p.setTransform(toImage);
-        p.setClipRegion(region);
-        paint(p);
-    });
+    QPainter p(image);
+    p.setTransform(toImage);
+    p.setClipRegion(region);
+    paint(p);
 }
 
 void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture) {

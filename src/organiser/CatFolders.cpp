@@ -1,5 +1,6 @@
 #include "CatFolders.h"
 
+#include "AircraftReading.h"
 #include "CatFile.h"
 #include "flightsim/FsNames.h"
 #include "platform/Text.h"
@@ -27,10 +28,13 @@ bool IsFolderEmpty(const QString& path) {
 }
 
 void RemoveFolder(const QString& path) {
+    aircraftReading().forget(path);
     fso().DeleteFolder(path);
 }
 
 void RelocateFolder(const QString& source, const QString& destination) {
+    aircraftReading().forget(source);
+    aircraftReading().forget(destination);
     fso().MoveFolder(source, destination);
 }
 

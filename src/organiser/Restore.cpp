@@ -28,7 +28,7 @@ void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
             outcome.LeftInPlace.append(aircraft.Path);
             continue;
         }
-        fso().MoveFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
+        RelocateFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
     }
 }
 

@@ -1,6 +1,7 @@
 list(APPEND SKV_CORE_SOURCES
     organiser/CatFile.cpp organiser/CatFile.h
     organiser/CatFolders.cpp organiser/CatFolders.h
+    organiser/AircraftReading.cpp organiser/AircraftReading.h
     organiser/Planes.cpp organiser/Planes.h
     organiser/CatSwap.cpp organiser/CatSwap.h
     organiser/FolderCommands.cpp organiser/FolderCommands.h

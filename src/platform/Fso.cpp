@@ -6,11 +6,8 @@
 
 #include <QDir>
 #include <QRegularExpression>
-#include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -788,7 +785,7 @@ namespace {
 enum class Reading { Read, Missing, Unreadable };
 
 // A regular file at the disk path, read whole.
-Reading readRegular(const QByteArray& diskPath, QByteArray& bytes, std::atomic<qint64>& stats) {
+Reading readRegular(const QByteArray& diskPath, QByteArray& bytes, qint64& stats) {
     const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return errno == ENOENT ? Reading::Missing : Reading::Unreadable;
@@ -827,69 +824,17 @@ QByteArray spelledOtherwise(const QByteArray& path) {
     return found.isEmpty() ? QByteArray() : join(folder, found);
 }
 
-// Below this many files a thread would cost more than it saves.
-constexpr qsizetype kFilesPerThread = 32;
-
 } // namespace
 
-FileReads::FileReads(QStringList paths, Use use)
-    : paths_(std::move(paths)), use_(std::move(use)), read_(paths_.size(), false), done_(read_.data()) {}
-
-void FileReads::work() {
-    QByteArray bytes;
-    for (qsizetype i = next_++; i < paths_.size(); i = next_++) {
-        const QByteArray path = toDiskName(withoutFinalSlash(paths_[i]));
-        Reading reading = readRegular(path, bytes, stats_);
-        if (reading == Reading::Missing) {
-            const QByteArray other = spelledOtherwise(path);
-            if (!other.isEmpty())
-                reading = readRegular(other, bytes, stats_);
-        }
-        if (reading != Reading::Read)
-            continue;
-        try {
-            use_(i, bytes);
-            done_[i] = true;
-        } catch (...) {
-            // Left to the one-by-one read, which reports it.
-        }
+bool Fso::ReadAsWritten(const QString& path, QByteArray& bytes, qint64& stats) {
+    const QByteArray diskPath = toDiskName(withoutFinalSlash(path));
+    Reading reading = readRegular(diskPath, bytes, stats);
+    if (reading == Reading::Missing) {
+        const QByteArray other = spelledOtherwise(diskPath);
+        if (!other.isEmpty())
+            reading = readRegular(other, bytes, stats);
     }
-}
-
-std::shared_ptr<FileReads> FileReads::start(QStringList paths, Use use, bool callerHelps) {
-    std::shared_ptr<FileReads> reads(new FileReads(std::move(paths), std::move(use)));
-    QThreadPool* pool = QThreadPool::globalInstance();
-    const qsizetype wanted = reads->paths_.size() / kFilesPerThread + (callerHelps ? 0 : 1);
-    reads->helpers_ = int(std::min<qsizetype>(pool->maxThreadCount(), wanted));
-    for (int i = 0; i < reads->helpers_; ++i) {
-        // Each helper holds the reads: they go on when the caller has let them go.
-        pool->start([reads] {
-            reads->work();
-            reads->finished_.release();
-        });
-    }
-    return reads;
-}
-
-const QList<bool>& FileReads::wait(bool help) {
-    if (help)
-        work();
-    finished_.acquire(helpers_);
-    helpers_ = 0;
-    return read_;
-}
-
-QList<bool> Fso::ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const {
-    if (armed(Op::Exists) || armed(Op::Read))
-        return QList<bool>(paths.size(), false);
-    const std::shared_ptr<FileReads> reads = FileReads::start(paths, std::move(use), true);
-    const QList<bool> read = reads->wait(true);
-    counts_.stats += reads->stats();
-    return read;
-}
-
-bool Fso::anyArmed() const {
-    return std::any_of(faults_.cbegin(), faults_.cend(), [](const Fault& fault) { return fault.remaining > 0; });
+    return reading == Reading::Read;
 }
 
 QByteArray Fso::ReadBytes(const QString& path) const {
