@@ -128,12 +128,20 @@ void TrashFrm::OKButton_Click() {
     for (int line = 0; line < TrashLst->count(); ++line)
         if (isTicked(line))
             folders.append(rows.at(TrashLst->lineData(line)).Path);
+    Check refused;
     {
         BusyPointer busy;
         if (s.TrashDeleting)
             sendToTrash(folders);
         else
-            restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+            refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    }
+    if (!refused.clear()) {
+        // The category's folder went while the dialog was open.
+        s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
+        CancelButton_Click();
+        return;
     }
     Tag = QStringLiteral("DONE");
     hide();
