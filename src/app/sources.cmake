@@ -8,6 +8,7 @@ list(APPEND SKV_GUI_SOURCES
     app/Start.cpp app/Start.h
     app/Look.cpp app/Look.h
     app/Controls.cpp app/Controls.h
+    app/CutText.cpp app/CutText.h
     app/Artwork.cpp app/Artwork.h
     app/Settings.cpp app/Settings.h
     app/Fs2kPathDlg.cpp app/Fs2kPathDlg.h

@@ -6,6 +6,7 @@
 #include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
+#include "app/Ui.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
@@ -127,10 +128,21 @@ void TrashFrm::OKButton_Click() {
     for (int line = 0; line < TrashLst->count(); ++line)
         if (isTicked(line))
             folders.append(rows.at(TrashLst->lineData(line)).Path);
-    if (s.TrashDeleting)
-        sendToTrash(folders);
-    else
-        restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    Check refused;
+    {
+        BusyPointer busy;
+        if (s.TrashDeleting)
+            sendToTrash(folders);
+        else
+            refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    }
+    if (!refused.clear()) {
+        // The category's folder went while the dialog was open.
+        s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
+        CancelButton_Click();
+        return;
+    }
     Tag = QStringLiteral("DONE");
     hide();
 }

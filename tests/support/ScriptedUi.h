@@ -15,6 +15,7 @@ public:
         QString prompt;
         int icon = 0;
         int buttons = 0;
+        bool busy = false; // the busy pointer was showing
     };
 
     QList<int> answers;
@@ -25,9 +26,10 @@ public:
     bool disclaimerBold = false;
     int disclaimerAlignment = 2;
     int refreshes = 0;
+    bool busy = false; // the mouse pointer: busy or default
 
     int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) override {
-        messages.append({title, prompt, icon, buttons});
+        messages.append({title, prompt, icon, buttons, busy});
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == 4 ? 6 : 1;
@@ -41,8 +43,8 @@ public:
     void refreshSplashDescription() override { ++refreshes; }
     void refreshSplashDisclaimer() override { ++refreshes; }
     void refreshSplash() override { ++refreshes; }
-    void setDefaultPointer() override {}
-    void setBusyPointer() override {}
+    void setDefaultPointer() override { busy = false; }
+    void setBusyPointer() override { busy = true; }
 };
 
 } // namespace skv::test
