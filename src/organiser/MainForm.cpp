@@ -5,7 +5,6 @@
 #include "OptFrm.h"
 #include "Organiser.h"
 #include "PctForm.h"
-#include "Pictures.h"
 #include "Planes.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
@@ -43,7 +42,9 @@ public:
     explicit mainPicture(QWidget* parent) : QWidget(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override { artwork::paintUnder(this, event->region(), paintMainBackground); }
+    void paintEvent(QPaintEvent* event) override {
+        artwork::paintUnder(this, event->region(), artwork::paintMainBackground);
+    }
 };
 
 // A step whose failure is passed over: the next one runs all the same.
@@ -161,7 +162,7 @@ void MainForm::buildControls() {
     for (int side : {kLeft, kRight}) {
         TrfBtn[side] = new QPushButton(MainPic);
         TrfBtn[side]->setToolTip(QString::fromLatin1(transfers[side].tip));
-        const QPixmap arrow = transferPicture(side);
+        const QPixmap arrow = artwork::transferPicture(side);
         TrfBtn[side]->setIcon(QIcon(arrow));
         TrfBtn[side]->setIconSize(arrow.size());
         const QRect& r = transfers[side].place;
@@ -183,15 +184,17 @@ void MainForm::buildControls() {
         return button;
     };
     TrashBtn[trashBtn::Restore] = iconButton("Rest&ore", "Restore aircraft from the trash",
-                                             trashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
+                                             artwork::trashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
     TrashBtn[trashBtn::Send] = iconButton("D&elete", "Send the selected aircraft in the trash",
-                                          trashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
-    PrgCmd[prgCmd::Help] = iconButton("&Help", nullptr, commandIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
+                                          artwork::trashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
+    PrgCmd[prgCmd::Help] =
+        iconButton("&Help", nullptr, artwork::commandIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
     PrgCmd[prgCmd::Options] =
-        iconButton("O&ptions", nullptr, commandIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
-    PrgCmd[prgCmd::About] = iconButton("&About", nullptr, commandIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
+        iconButton("O&ptions", nullptr, artwork::commandIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
+    PrgCmd[prgCmd::About] =
+        iconButton("&About", nullptr, artwork::commandIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
     PrgCmd[prgCmd::Exit] =
-        iconButton("&Exit", "Close Skyvault", commandIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
+        iconButton("&Exit", "Close Skyvault", artwork::commandIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
     for (int i = 0; i < 4; ++i)
         connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
     for (int i = 0; i < 2; ++i)
