@@ -78,6 +78,15 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+QPushButton* addButton(QWidget* parent, const QString& caption, bool bold, const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(sansFont(8.25, bold));
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
 bool pressFocusedButton(QWidget* window) {
     auto* button = qobject_cast<QPushButton*>(window->focusWidget());
     if (!button || !button->isVisible() || !button->isEnabled())

@@ -40,14 +40,6 @@ QString proposedFolder() {
 #endif
 }
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    // No default button: Enter in the text box chooses nothing.
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 Fs2kPathDlg& Fs2kPathDlg::Get() {

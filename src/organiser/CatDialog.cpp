@@ -25,13 +25,6 @@ namespace {
 
 const QString kCanceled = QStringLiteral("CANCELED");
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The longest file name, in bytes, that the usual file systems take.
 constexpr int kLongestFileName = 255;
 

@@ -2,6 +2,7 @@
 
 #include "MainForm.h"
 #include "app/Artwork.h"
+#include "app/Controls.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -34,14 +35,6 @@ QImage readPicture(const QString& path) {
     }
 }
 
-QPushButton* addButton(QWidget* parent, const QString& caption, const QString& tip) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25, true));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 bool isPictureName(const QString& name) {
@@ -71,11 +64,11 @@ PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::W
     placeTwips(Image2, 765, 1755, 2505, 1695);
     Image2->hide();
 
-    ImgCmd[1] = addButton(this, QStringLiteral("<"), QStringLiteral("Previous Picture"));
+    ImgCmd[1] = addButton(this, QStringLiteral("<"), true, QStringLiteral("Previous Picture"));
     placeTwips(ImgCmd[1], 0, 0, 250, 250);
-    ImgCmd[0] = addButton(this, QStringLiteral(">"), QStringLiteral("Next Picture"));
+    ImgCmd[0] = addButton(this, QStringLiteral(">"), true, QStringLiteral("Next Picture"));
     placeTwips(ImgCmd[0], 255, 0, 250, 250);
-    ExitBtn = addButton(this, QStringLiteral("x"), QStringLiteral("Close the picture"));
+    ExitBtn = addButton(this, QStringLiteral("x"), true, QStringLiteral("Close the picture"));
     placeTwips(ExitBtn, 675, 0, 250, 250);
     for (int i = 0; i < 2; ++i)
         connect(ImgCmd[i], &QPushButton::clicked, this, [this, i] { ImgCmd_Click(i); });

@@ -25,14 +25,6 @@ TrashFrm*& loaded() {
     return form;
 }
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    // Enter presses the button that has the focus; there is no default button.
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TrashFrm::TrashFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(artwork::trashBackground()) {
