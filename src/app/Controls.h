@@ -41,7 +41,7 @@ void centreOnScreen(QWidget* window);
 // the focus, and nothing in a text box.
 QPushButton* addButton(QWidget* parent, const QString& caption, bool bold = false, const QString& tip = QString());
 
-// Enter presses the button that has the focus, as it does on the simulator's home platform.
+// Enter presses the push or tool button that has the focus, as it does on the simulator's home platform.
 // Returns false when the focus is on something else.
 bool pressFocusedButton(QWidget* window);
 

@@ -296,13 +296,8 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 // Enter presses the button that has the focus, as in the program's other windows.
 void MainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-        if (button && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressFocusedButton(this))
+        return;
     QWidget::keyPressEvent(event);
 }
 
