@@ -8,6 +8,7 @@
 #include "Planes.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -29,11 +30,6 @@ namespace skv {
 namespace {
 
 constexpr int kMaxCategories = 100;
-
-MainForm*& loaded() {
-    static MainForm* form = nullptr;
-    return form;
-}
 
 // The picture box that fills the window and holds every control.
 // The picture is drawn where and when the window is painted: loading the window paints nothing.
@@ -302,14 +298,11 @@ void MainForm::keyPressEvent(QKeyEvent* event) {
 }
 
 MainForm& mainForm() {
-    if (!loaded())
-        loaded() = new MainForm();
-    return *loaded();
+    return LoadedWindow<MainForm>::get([] { return new MainForm(); });
 }
 
 void discardMainForm() {
-    delete loaded();
-    loaded() = nullptr;
+    LoadedWindow<MainForm>::unload();
 }
 
 int catTagNumber(int side) {

@@ -3,6 +3,7 @@
 #include "MainForm.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -10,7 +11,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace skv {
@@ -19,11 +19,6 @@ namespace {
 // The x button's left edge stands 110 twips plus its width left of the outer edge of a frame that adds
 // 80 twips to the client area.
 constexpr int kExitGapTwips = 110 - 80;
-
-QPointer<PctForm>& loaded() {
-    static QPointer<PctForm> viewer;
-    return viewer;
-}
 
 // Through the file layer: any folder name, and only a regular file (a pipe named like a picture
 // would never end the read). A file that cannot be read is no picture.
@@ -141,11 +136,11 @@ void PctForm::showEvent(QShowEvent* event) {
 }
 
 PctForm* loadedPctForm() {
-    return loaded();
+    return LoadedWindow<PctForm>::window();
 }
 
 void UnloadPctForm() {
-    delete loaded().data();
+    LoadedWindow<PctForm>::unload();
 }
 
 // A line without a current aircraft, or a folder gone since the list was filled, shows nothing; a
@@ -167,7 +162,7 @@ void MainForm::PlanesLst_DblClick(int side) {
     ui().setBusyPointer();
 
     auto* viewer = new PctForm;
-    loaded() = viewer;
+    LoadedWindow<PctForm>::set(viewer);
     int count = 0;
     for (const FsEntry& file : files) {
         if (!isPictureName(file.Name))
