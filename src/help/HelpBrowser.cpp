@@ -35,15 +35,6 @@ HelpHost& host() {
     return program;
 }
 
-// The help window goes on whatever a step of loading or navigating throws.
-template <typename Step> void passOver(Step step) {
-    try {
-        step();
-    } catch (const SkvError&) {
-    } catch (const std::exception&) {
-    }
-}
-
 } // namespace
 
 void showHelpBrowser(const HelpHost& program) {

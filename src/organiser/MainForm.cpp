@@ -43,14 +43,6 @@ protected:
     }
 };
 
-// A step whose failure is passed over: the next one runs all the same.
-template <typename Step> void passOver(Step step) {
-    try {
-        step();
-    } catch (const SkvError&) {
-    }
-}
-
 QFont controlFont() {
     QFont font = sansFont(8);
     font.setStretch(QFont::SemiCondensed);
@@ -313,15 +305,15 @@ void ShowCat(int side) {
     MainForm& form = mainForm();
     int number = 0;
     QString folder = state().FsPath;
-    passOver([&] { number = form.CatLst[side]->selectedData(); });
-    passOver([&] { folder = catFolder(number) + QLatin1Char('/'); });
-    passOver([&] { form.PlanesLst[side]->clearLines(); });
+    passOver<SkvError>([&] { number = form.CatLst[side]->selectedData(); });
+    passOver<SkvError>([&] { folder = catFolder(number) + QLatin1Char('/'); });
+    passOver<SkvError>([&] { form.PlanesLst[side]->clearLines(); });
     QString leftName;
     QString rightName;
-    passOver([&] { leftName = catTagName(kLeft); });
-    passOver([&] { rightName = catTagName(kRight); });
-    passOver([&] { form.TrfBtn[kLeft]->setToolTip(transferTip(leftName, rightName)); });
-    passOver([&] { form.TrfBtn[kRight]->setToolTip(transferTip(rightName, leftName)); });
+    passOver<SkvError>([&] { leftName = catTagName(kLeft); });
+    passOver<SkvError>([&] { rightName = catTagName(kRight); });
+    passOver<SkvError>([&] { form.TrfBtn[kLeft]->setToolTip(transferTip(leftName, rightName)); });
+    passOver<SkvError>([&] { form.TrfBtn[kRight]->setToolTip(transferTip(rightName, leftName)); });
     GetPlanesList(folder, side);
 }
 
