@@ -15,6 +15,8 @@ public:
         QString prompt;
         int icon = 0;
         int buttons = 0;
+        // A whole message in one comparison: QCOMPARE(ui.messages[0], Message{title, prompt, icon, buttons}).
+        bool operator==(const Message&) const = default;
     };
 
     QList<int> answers;
@@ -44,5 +46,15 @@ public:
     void setDefaultPointer() override {}
     void setBusyPointer() override {}
 };
+
+// How QCOMPARE shows a message that differs.
+inline char* toString(const ScriptedUi::Message& m) {
+    return qstrdup(QStringLiteral("%1 | %2 | icon %3 | buttons %4")
+                       .arg(m.title, m.prompt)
+                       .arg(m.icon)
+                       .arg(m.buttons)
+                       .toUtf8()
+                       .constData());
+}
 
 } // namespace skv::test
