@@ -69,6 +69,25 @@ void fillArrow(QPainter& p, const QRectF& r, QColor color) {
     p.drawPath(leftArrow(r));
 }
 
+// The dark panel of the dialogs, lighter at the top.
+void fillPanel(QPainter& p, const QRect& rect) {
+    QLinearGradient panel(0, 0, 0, rect.height());
+    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
+    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
+    p.fillRect(rect, panel);
+}
+
+// A dialog's edge: a light line round it and a darker one inside, drawn sharp.
+void drawPanelEdge(QPainter& p, const QRect& rect) {
+    const QRect edge = rect.adjusted(0, 0, -1, -1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(edge);
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(edge.adjusted(3, 3, -3, -3));
+}
+
 // The trash dialog's bin, standing on `body`: a shaded can with a lighter lid.
 BinLook panelBin(const QRectF& body) {
     const QColor metal(0x8d, 0x98, 0xa6);
@@ -203,15 +222,8 @@ QPixmap splashPanel() {
 QPixmap dialogBackground(QSize size) {
     QPixmap pixmap = blank(size.width(), size.height());
     QPainter p(&pixmap);
-    QLinearGradient panel(0, 0, 0, size.height());
-    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
-    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
-    p.fillRect(pixmap.rect(), panel);
-    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(edge);
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    fillPanel(p, pixmap.rect());
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
@@ -388,21 +400,13 @@ QPixmap trashBackground() {
     QPixmap pixmap(456, 257);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient panel(0, 0, 0, pixmap.height());
-    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
-    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
-    p.fillRect(pixmap.rect(), panel);
+    fillPanel(p, pixmap.rect());
     // A dark band behind the title line.
     p.fillRect(QRect(24, 20, 408, 26), QColor(0x0a, 0x0e, 0x14));
     p.setPen(QColor(0x4a, 0x55, 0x63));
     p.drawLine(24, 46, 431, 46);
     parts::drawBin(p, panelBin(QRectF(72, 190, 36, 46)));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(pixmap.rect().adjusted(3, 3, -4, -4));
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
@@ -430,12 +434,7 @@ QPixmap catBackground(QSize size) {
         folder.closeSubpath();
         p.drawPath(folder);
     }
-    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(edge);
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
