@@ -80,6 +80,10 @@ void FileNamesTest::namesSurviveEveryMove_data() {
                                                       "clair 300");
     QTest::newRow("UTF-8 and a stray byte") << QByteArray("\xc3\x89"
                                                           "t\xe9");
+    QTest::newRow("byte 0xFF") << QByteArray("Zl\xff"
+                                             "n");
+    // Its second UTF-16 half, DC80, is one the carrying of stray bytes could take for a byte of its own.
+    QTest::newRow("U+1F480, second half DC80") << QByteArray("Skull \xf0\x9f\x92\x80");
 }
 
 // Listed, transferred both ways, trashed and restored, restored by the options dialog: the bytes stay.

@@ -37,12 +37,25 @@ bool askCreate() {
     return true;
 }
 
+void refuseMissingFolder(const Check& missing) {
+    state().MsgText = CRLF + missing.text;
+    ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
+}
+
 bool askRename(int number) {
+    if (const Check missing = missingFolder(number); !missing.clear()) {
+        refuseMissingFolder(missing);
+        return false;
+    }
     const QString answer = AskCatName(false, rtrim(catRecord(number).Name));
     mainForm().repaint();
     if (answer == kCanceled)
         return false;
-    renameCategory(number, answer);
+    // The folder may have gone while the name was asked.
+    if (const Check refused = renameCategory(number, answer); !refused.clear()) {
+        refuseMissingFolder(refused);
+        return false;
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "CatDialog.h"
 
+#include "CatFile.h"
 #include "CatFolders.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
@@ -28,15 +29,6 @@ const QString kCanceled = QStringLiteral("CANCELED");
 // The longest file name, in bytes, that the usual file systems take.
 constexpr int kLongestFileName = 255;
 
-// A character that no file name may hold: \ / : * ? " < > | or a control character.
-bool hasForbiddenChar(const QString& name) {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (const QChar c : name)
-        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
-
 // The characters of the name that SKV.DAT's Windows-1252 text cannot hold (they would be stored as
 // '?'), each once, between blanks.
 QString unstorableChars(const QString& name) {
@@ -56,7 +48,7 @@ QString nameRefusal(const QString& name, bool creating) {
         return QStringLiteral("You must enter a categroy name before clicking OK.\r\r\r"
                               "Click the Cancel button if you don't want to create a new categroy.");
     // The name also names the category's label file: it must stay a plain file name.
-    if (hasForbiddenChar(name))
+    if (!isPlainCatName(name))
         return QStringLiteral("\r\nA category name can't hold any of these characters:\r\n"
                               "\\ / : * ? \" < > |\r\n"
                               "nor any control character.");

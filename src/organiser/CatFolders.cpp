@@ -3,6 +3,7 @@
 #include "AircraftReading.h"
 #include "CatFile.h"
 #include "flightsim/FsNames.h"
+#include "platform/SkvError.h"
 #include "platform/Text.h"
 
 namespace skv {
@@ -16,6 +17,9 @@ QString catFolder(int number) {
 }
 
 QString labelFile(const QString& folder, const QString& name) {
+    // A name from a damaged or hand-made SKV.DAT must not lead the label file out of its folder.
+    if (!isPlainCatName(name))
+        throw SkvError(err::InvalidCall, QStringLiteral("The category name \"%1\" can't name a file").arg(name));
     return folder + QLatin1Char('/') + name + kLabelExtension;
 }
 

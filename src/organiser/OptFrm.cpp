@@ -85,6 +85,19 @@ void tellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
             msgButtons::Ok);
 }
 
+// Storage folders that something came into while the restore removed them.
+void tellFoldersKept(const QStringList& folders) {
+    QStringList lines{QStringLiteral("Something came into these storage folders while they were removed,"),
+                      QStringLiteral("so they stay with what is in them, and so does the category file:")};
+    for (const QString& folder : folders)
+        lines.append(keptFolderLine(folder));
+    lines.append(QString());
+    lines.append(QStringLiteral("Restore again to move their aircraft and delete the categories."));
+    state().MsgText = lines.join(CRLF);
+    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
+            msgButtons::Ok);
+}
+
 } // namespace
 
 OptFrm::OptFrm() : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint), background_(artwork::optionsPlate()) {
@@ -259,6 +272,8 @@ void OptFrm::AFBtn_Click(int index) {
         const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
         if (!outcome.LeftInPlace.isEmpty())
             tellLeftInPlace(outcome, deleteCategories);
+        else if (!outcome.FoldersKept.isEmpty())
+            tellFoldersKept(outcome.FoldersKept);
     }
     Start();
 }

@@ -7,6 +7,7 @@
 #include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
+#include "app/Ui.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
@@ -115,10 +116,16 @@ void TrashFrm::OKButton_Click() {
     for (int line = 0; line < TrashLst->count(); ++line)
         if (isTicked(line))
             folders.append(rows.at(TrashLst->lineData(line)).Path);
-    if (s.TrashDeleting)
+    if (s.TrashDeleting) {
         sendToTrash(folders);
-    else
-        restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    } else if (const Check refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+               !refused.clear()) {
+        // The category's folder went while the dialog was open.
+        s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
+        CancelButton_Click();
+        return;
+    }
     Tag = QStringLiteral("DONE");
     hide();
 }

@@ -24,6 +24,7 @@ struct Fso::Node {
     QByteArray path; // as the disk spells it, as far as it exists
     bool exists = false;
     struct stat st {};
+    int unlisted = 0; // why the folder could not be listed to look the name up in any case
 
     bool isDir() const { return exists && S_ISDIR(st.st_mode); }
 };
@@ -65,30 +66,46 @@ QString shownPath(const QString& path) {
     throw SkvError(number, message);
 }
 
-// What the system said, in the program's numbers: each cause says what it is.
-[[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound) {
+} // namespace
+
+// Each cause says what it is.
+SkvError systemError(int code, const QString& path, int missingNumber) {
+    const auto error = [&](int number, const QString& text = QString()) {
+        QString message = text.isEmpty() ? errorText(number) : text;
+        if (!path.isEmpty())
+            message += QStringLiteral(": ") + shownPath(path);
+        return SkvError(number, message);
+    };
     switch (code) {
     case ENOENT:
     case ENOTDIR:
-        raise(missingNumber, path);
+        return error(missingNumber);
     case EEXIST:
     case ENOTEMPTY:
-        raise(err::FileAlreadyExists, path);
+        return error(err::FileAlreadyExists);
     case EACCES:
     case EPERM:
-        raise(err::PermissionDenied, path);
+        return error(err::PermissionDenied);
     case EXDEV:
-        raise(err::OtherFileSystem, path);
+        return error(err::OtherFileSystem);
     case ENOSPC:
     case EDQUOT:
-        raise(err::DiskFull, path);
+        return error(err::DiskFull);
     case EROFS:
-        raise(err::PathFileAccess, path, QStringLiteral("Read-only file system"));
+        return error(err::PathFileAccess, QStringLiteral("Read-only file system"));
     case EBUSY:
-        raise(err::PathFileAccess, path, QStringLiteral("In use by the system or another program"));
+        return error(err::PathFileAccess, QStringLiteral("In use by the system or another program"));
+    case EFBIG:
+        return error(err::PathFileAccess, QStringLiteral("Too large to be read (more than 16 MiB)"));
     default:
-        raise(err::PathFileAccess, path, QString::fromLocal8Bit(std::strerror(code)));
+        return error(err::PathFileAccess, QString::fromLocal8Bit(std::strerror(code)));
     }
+}
+
+namespace {
+
+[[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound) {
+    throw systemError(code, path, missingNumber);
 }
 
 QString withoutFinalSlash(const QString& path) {
@@ -192,17 +209,22 @@ QList<FsEntry> inOrder(std::vector<Listed>& listed) {
     return entries;
 }
 
-// The whole content of an open file, read into place; the errno of a failure, else 0. A file that holds
-// what its size said is read with one call (a file that grows meanwhile is taken as it was opened); a
-// file whose size says nothing is read until its end.
-int readAll(int fd, qint64 size, QByteArray& bytes) {
+} // namespace
+
+// A file that says nothing of its size (a pipe, a file of the system) is read until its end, but never
+// past the limit.
+int readOpenFile(int fd, qint64 size, QByteArray& bytes) {
+    if (size > kLargestReadFile)
+        return EFBIG;
     bytes.resize(size > 0 ? size : 4096);
     qsizetype done = 0;
     for (;;) {
         if (done == bytes.size()) {
             if (done == size)
                 return 0;
-            bytes.resize(done * 2);
+            if (done >= kLargestReadFile)
+                return EFBIG;
+            bytes.resize(std::min<qint64>(done * 2, kLargestReadFile + 1));
         }
         const ssize_t got = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR)
@@ -216,6 +238,8 @@ int readAll(int fd, qint64 size, QByteArray& bytes) {
         done += got;
     }
 }
+
+namespace {
 
 int writeAll(int fd, const QByteArray& bytes, qint64 offset = -1) {
     qsizetype done = 0;
@@ -240,12 +264,89 @@ void writeAndClose(int fd, const QByteArray& bytes, qint64 offset, const QString
         raiseErrno(failure, path);
 }
 
-// Opens, writes and closes; a failure raises with the path as the caller spelled it.
-void writeFile(const QByteArray& diskPath, int flags, const QByteArray& bytes, qint64 offset, const QString& path) {
-    const int fd = ::open(diskPath.constData(), flags | O_CLOEXEC, 0666);
+// The file's own content through whatever stands at the path (a link is followed): what a link showed
+// before it is replaced. Nothing for a link that leads nowhere.
+QByteArray shownContent(const QByteArray& diskPath, const QString& path) {
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT)
+        return QByteArray();
     if (fd < 0)
         raiseErrno(errno, path);
-    writeAndClose(fd, bytes, offset, path);
+    struct stat st {};
+    QByteArray bytes;
+    int failure = ::fstat(fd, &st) != 0 ? errno : 0;
+    if (failure == 0 && S_ISREG(st.st_mode))
+        failure = readOpenFile(fd, st.st_size, bytes);
+    ::close(fd);
+    if (failure != 0)
+        raiseErrno(failure, path);
+    if (!S_ISREG(st.st_mode))
+        raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+    return bytes;
+}
+
+// Opens the file at the disk path for writing, never through a link: a link where the file goes, or a
+// file that another name shares (a hard link), is removed and a new file made in its place, so nothing
+// outside is written. With `keep`, the new file starts with what the old name showed; else the file is
+// emptied. Anything but a regular file is refused.
+int openToWrite(const QByteArray& diskPath, bool keep, const QString& path) {
+    const char* name = diskPath.constData();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int fd = ::open(name, O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == ENXIO)
+            raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+        if (fd < 0 && errno != ELOOP)
+            raiseErrno(errno, path);
+        if (fd >= 0) {
+            struct stat st {};
+            if (::fstat(fd, &st) != 0) {
+                const int failure = errno;
+                ::close(fd);
+                raiseErrno(failure, path);
+            }
+            if (S_ISREG(st.st_mode) && st.st_nlink <= 1) {
+                if (!keep && st.st_size > 0 && ::ftruncate(fd, 0) != 0) {
+                    const int failure = errno;
+                    ::close(fd);
+                    raiseErrno(failure, path);
+                }
+                return fd;
+            }
+            ::close(fd);
+            if (!S_ISREG(st.st_mode))
+                raise(err::PathFileAccess, path, QStringLiteral("Not a regular file"));
+        }
+        const QByteArray kept = keep ? shownContent(diskPath, path) : QByteArray();
+        if (::unlink(name) != 0 && errno != ENOENT)
+            raiseErrno(errno, path);
+        fd = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue; // something came in between: look again
+        if (fd < 0)
+            raiseErrno(errno, path);
+        if (const int failure = writeAll(fd, kept)) {
+            ::close(fd);
+            raiseErrno(failure, path);
+        }
+        return fd;
+    }
+    raise(err::PathFileAccess, path, QStringLiteral("Changed by another program while it was written"));
+}
+
+// Opens, writes and closes; a failure raises with the path as the caller spelled it.
+void writeFile(const QByteArray& diskPath, bool keep, const QByteArray& bytes, qint64 offset, const QString& path) {
+    writeAndClose(openToWrite(diskPath, keep, path), bytes, offset, path);
+}
+
+// A new file of ours, made only where nothing stands; one left by an earlier write that was cut off (or
+// anything else of that name, a link included) is removed first, never written through.
+void writeNewFile(const QByteArray& diskPath, const QByteArray& bytes, const QString& path) {
+    int fd = ::open(diskPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST && ::unlink(diskPath.constData()) == 0)
+        fd = ::open(diskPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raiseErrno(errno, path);
+    writeAndClose(fd, bytes, -1, path);
 }
 
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
@@ -305,7 +406,7 @@ Fso::Node Fso::locate(const QByteArray& path) const {
         node.path = join(folder.path, name);
         return node;
     }
-    const QByteArray found = findInFolder(folder, name);
+    const QByteArray found = findInFolder(folder, name, &node.unlisted);
     node.path = join(parent.isEmpty() ? parent : folder.path, found.isEmpty() ? name : found);
     if (!found.isEmpty())
         statPath(node.path, node);
@@ -323,22 +424,24 @@ Fso::Node Fso::existing(const QString& path, int notFoundNumber) const {
     return node;
 }
 
-QByteArray Fso::findInFolder(const Node& folder, const QByteArray& name) const {
-    const FolderIndex& names = index(folder);
+QByteArray Fso::findInFolder(const Node& folder, const QByteArray& name, int* failure) const {
+    const FolderIndex& names = index(folder, failure);
     const auto it = names.byFoldedName.constFind(fromDiskName(name).toCaseFolded());
     return it == names.byFoldedName.constEnd() ? QByteArray() : it->constFirst();
 }
 
 // The folder's names, listed again only when the folder changed since the last listing.
-const Fso::FolderIndex& Fso::index(const Node& folder) const {
+const Fso::FolderIndex& Fso::index(const Node& folder, int* failure) const {
     const auto id = folderId(folder.st);
     const auto it = indexes_.constFind(id);
     if (it != indexes_.constEnd() && it->mtimeNs == mtimeNs(folder.st))
         return *it;
     FolderIndex fresh;
     fresh.mtimeNs = mtimeNs(folder.st);
-    if (readFolder(folder.path, counts_,
-                   [&](QByteArrayView name, unsigned char) { addName(fresh, name.toByteArray()); }) != 0) {
+    if (const int listed = readFolder(
+            folder.path, counts_, [&](QByteArrayView name, unsigned char) { addName(fresh, name.toByteArray()); })) {
+        if (failure)
+            *failure = listed;
         static const FolderIndex none;
         return none;
     }
@@ -547,7 +650,7 @@ void Fso::CopyFile(const QString& source, const QString& destination) {
     const Node to = locate(destination);
     if (to.isDir())
         raise(err::PermissionDenied, destination);
-    writeFile(to.path, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, destination);
+    writeFile(to.path, false, bytes, -1, destination);
 }
 
 void Fso::DeleteFile(const QString& path) {
@@ -735,7 +838,7 @@ Fso::Found Fso::openRegular(const QByteArray& diskPath, const QString& path, int
 }
 
 void Fso::readAndClose(int fd, qint64 size, const QString& path, QByteArray& bytes) const {
-    const int failure = readAll(fd, size, bytes);
+    const int failure = readOpenFile(fd, size, bytes);
     ::close(fd);
     if (failure != 0)
         raiseErrno(failure, path, err::FileNotFound);
@@ -765,7 +868,14 @@ bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
     Found found = openRegular(toDiskName(withoutFinalSlash(path)), path, fd, size);
     if (found == Found::Nothing) {
         const Node node = locate(path);
-        if (node.exists && !node.isDir())
+        // A folder that can be searched but not listed may hold the file in another case: it cannot be
+        // told missing.
+        if (node.unlisted != 0)
+            raiseErrno(node.unlisted, parentPath(path));
+        struct stat link {};
+        // A link in a loop is a file that cannot be read, whatever the case of its name; one that leads
+        // nowhere is no file.
+        if ((node.exists && !node.isDir()) || (!node.exists && ::lstat(node.path.constData(), &link) == 0))
             found = openRegular(node.path, path, fd, size);
     }
     if (found != Found::File)
@@ -795,7 +905,7 @@ Reading readRegular(const QByteArray& diskPath, QByteArray& bytes, qint64& stats
         ::close(fd);
         return Reading::Unreadable;
     }
-    const int failure = readAll(fd, st.st_size, bytes);
+    const int failure = readOpenFile(fd, st.st_size, bytes);
     ::close(fd);
     return failure == 0 ? Reading::Read : Reading::Unreadable;
 }
@@ -853,12 +963,12 @@ qint64 Fso::FileSize(const QString& path) const {
 
 void Fso::WriteBytes(const QString& path, const QByteArray& bytes) {
     check(Op::Write);
-    writeFile(locate(path).path, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, path);
+    writeFile(locate(path).path, false, bytes, -1, path);
 }
 
 void Fso::WriteBytesAt(const QString& path, qint64 offset, const QByteArray& bytes) {
     check(Op::Write);
-    writeFile(locate(path).path, O_RDWR | O_CREAT, bytes, offset, path);
+    writeFile(locate(path).path, true, bytes, offset, path);
 }
 
 void Fso::CreateTextFile(const QString& path, const QString& text) {
@@ -872,7 +982,10 @@ void Fso::AppendUtf8(const QString& path, const QString& text) {
     if (fd < 0) {
         if (errno != ENOENT)
             raiseErrno(errno, path);
-        writeFile(locate(path).path, O_WRONLY | O_CREAT | O_APPEND, text.toUtf8(), -1, path);
+        const int created = ::open(locate(path).path.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+        if (created < 0)
+            raiseErrno(errno, path);
+        writeAndClose(created, text.toUtf8(), -1, path);
         return;
     }
     writeAndClose(fd, text.toUtf8(), -1, path);
@@ -887,7 +1000,7 @@ void Fso::ReplaceFile(const QString& path, const QByteArray& bytes) {
     const QString shownTemporary = fromDiskName(temporary);
     check(Op::Write);
     try {
-        writeFile(temporary, O_WRONLY | O_CREAT | O_TRUNC, bytes, -1, shownTemporary);
+        writeNewFile(temporary, bytes, shownTemporary);
     } catch (...) {
         ::unlink(temporary.constData());
         throw;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SkvError.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
@@ -135,8 +137,8 @@ private:
     Node locate(const QByteArray& path) const;
     Node locate(const QString& path) const;
     Node existing(const QString& path, int notFoundNumber) const;
-    QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
-    const FolderIndex& index(const Node& folder) const;
+    QByteArray findInFolder(const Node& folder, const QByteArray& name, int* failure = nullptr) const;
+    const FolderIndex& index(const Node& folder, int* failure = nullptr) const;
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
     DIR* openListing(const QString& folder, Node& dir) const;
@@ -156,6 +158,18 @@ private:
     mutable Counts counts_;
     mutable QHash<QPair<quint64, quint64>, FolderIndex> indexes_; // by device and inode
 };
+
+// What the system said (an errno) as the program's error, the path shown after its text: every cause its
+// own number and words. `missingNumber` is the number for a path that is not there.
+SkvError systemError(int code, const QString& path, int missingNumber = err::PathNotFound);
+
+// No file the program reads comes near this size; a larger one is a file that cannot be read, so a damaged
+// or hostile file never takes the memory.
+constexpr qint64 kLargestReadFile = qint64(16) << 20;
+// The whole content of an open file, read into place; the errno of a failure (EFBIG past the limit above,
+// before anything is kept), else 0. `size` is what the file's status says (0 when it says nothing); a
+// file that grows meanwhile is taken as it was opened. Any thread may call it.
+int readOpenFile(int fd, qint64 size, QByteArray& bytes);
 
 // Folder path helpers for '/' paths.
 QString parentPath(const QString& path);
