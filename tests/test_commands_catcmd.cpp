@@ -506,7 +506,7 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::newRow("default aircraft missing") << 2 << "default AIRCRAFT/gone"
                                               << "The default aircraft's folder AIRCRAFT/gone is not in AIRCRAFT.";
     QTest::newRow("default aircraft's folder named in bytes that are no UTF-8, missing")
-        << 2 << "odd" << QString::fromUtf8("The default aircraft's folder AIRCRAFT/\uFFFDt\uFFFD is not in AIRCRAFT.");
+        << 2 << "odd" << QString::fromUtf8("The default aircraft's folder AIRCRAFT/été is not in AIRCRAFT.");
     QTest::newRow("default aircraft outside AIRCRAFT")
         << 2 << "default SKV03/c182"
         << "The default aircraft's folder SKV03/c182 is not in AIRCRAFT.";

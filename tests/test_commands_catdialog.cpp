@@ -125,7 +125,7 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
     const QString empty = "You must enter a categroy name before clicking OK.\r\r\r"
                           "Click the Cancel button if you don't want to create a new categroy.";
     const QString unsafe = "\r\nA category name can't hold any of these characters:\r\n\\ / : * ? \" < > |\r\n"
-                           "nor any control character.";
+                           "nor any control character.\r\n\r\nPlease enter the name without them.";
     QTest::newRow("empty") << "" << empty;
     for (const char* bad : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
         QTest::newRow(qPrintable(QString("holds %1").arg(bad))) << QString("Jets%1Props").arg(bad) << unsafe;

@@ -178,7 +178,8 @@ void DefaultFlightTest::searchFindsTheFlightBelowAnyFolderName() {
     const QString result = SearchDefFly(tree.fsPath(), found);
     QVERIFY(found);
     QCOMPARE(toDiskName(result), folder + "/FS2000");
-    QCOMPARE(recording.shownFolders.last(), tree.path("A") + QString::fromUtf8("/Vol \uFFFD voile"));
+    QCOMPARE(recording.shownFolders.last(), tree.path("A") + QString::fromUtf8("/Vol à voile"));
+    QVERIFY(env.logTags().contains("SearchDefFly_FOUND=" + tree.path("A") + QString::fromUtf8("/Vol à voile/FS2000")));
     QCOMPARE(env.logTags().count("SearchDefFly_START"), 3);
     fso().DeleteFolder(fromDiskName(folder));
 }

@@ -278,7 +278,8 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     QCOMPARE(scripted.messages.size(), 2);
     const test::ScriptedUi::Message& message = scripted.messages[1];
     QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(message.prompt, told + CRLF + "No category was deleted.");
+    QCOMPARE(message.prompt,
+             told + CRLF + "No category was deleted." + CRLF + "Rename one of the two folders, then restore again.");
     QCOMPARE(message.buttons, 0);
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));

@@ -102,19 +102,25 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder_data() {
     QTest::addColumn<QString>("defPlanePath");
     QTest::addColumn<bool>("unknown");
     QTest::addColumn<int>("marked");
-    QTest::newRow("identified") << "AIRCRAFT/c182" << false << 1;
-    QTest::newRow("never identified") << QString() << true << 0;
-    QTest::newRow("identified, a later run failed") << "AIRCRAFT/c182" << true << 1;
-    QTest::newRow("a folder of three titles") << "AIRCRAFT/dc3" << false << 3;
+    QTest::addColumn<QString>("lookAlike"); // a folder added beside c182 with its title, its name in other letter case
+    QTest::newRow("identified") << "AIRCRAFT/c182" << false << 1 << "";
+    QTest::newRow("never identified") << QString() << true << 0 << "";
+    QTest::newRow("identified, a later run failed") << "AIRCRAFT/c182" << true << 1 << "";
+    QTest::newRow("a folder of three titles") << "AIRCRAFT/dc3" << false << 3 << "";
+    QTest::newRow("c182 identified, C182 beside it") << "AIRCRAFT/c182" << false << 1 << "C182";
+    QTest::newRow("C182 identified, c182 beside it") << "AIRCRAFT/C182" << false << 1 << "C182";
 }
 
 void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
     QFETCH(QString, defPlanePath);
     QFETCH(bool, unknown);
     QFETCH(int, marked);
+    QFETCH(QString, lookAlike);
     test::TestEnv env;
     test::FsTree tree;
     tree.makeStandard();
+    if (!lookAlike.isEmpty())
+        tree.addAircraft("AIRCRAFT/" + lookAlike, {{"Cessna Skylane 182S", "c182"}});
     state().FsPath = tree.fsPath();
     state().DefPlanePath = defPlanePath.isEmpty() ? QString() : tree.fsPath() + defPlanePath;
     state().DefPlaneUnknown = unknown;
@@ -122,6 +128,8 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
     for (const PlaneRec& row : readCatPlanes(tree.fsPath() + "AIRCRAFT/")) {
         QCOMPARE(row.IsDefault, row.Path == state().DefPlanePath);
         count += row.IsDefault ? 1 : 0;
+        if (row.IsDefault)
+            QVERIFY(row.Path.endsWith(defPlanePath));
     }
     QCOMPARE(count, marked);
 }

@@ -262,11 +262,15 @@ void FsoTest::diskNamesRoundTrip_data() {
                            << QString::fromUtf8("Éclair");
     QTest::newRow("Windows-1252 byte") << QByteArray("\xc9"
                                                      "clair 300")
-                                       << QString::fromUtf8("\uFFFDclair 300");
+                                       << QString::fromUtf8("Éclair 300");
+    QTest::newRow("Windows-1252 bytes above 0x7F and below 0xA0")
+        << QByteArray("\x80 \x8a\x9f") << QString::fromUtf8("€ ŠŸ");
+    QTest::newRow("byte Windows-1252 leaves undefined")
+        << QByteArray("a\x81\x9d") << QString::fromUtf8("a\uFFFD\uFFFD");
     QTest::newRow("blank at the end") << QByteArray("Zlin ") << "Zlin ";
-    QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\uFFFD\uFFFD");
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\x89") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
-    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("\uFFFD\uFFFD");
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QString::fromUtf8("aâ‚");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\x89") << QString::fromUtf8("í³‰");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("À¯");
     QTest::newRow("four-byte letter") << QByteArray("\xf0\x9d\x90\x80") << QString::fromUtf8("\U0001D400");
 }
 
@@ -305,7 +309,7 @@ void FsoTest::bytesOfAnyNameListedMovedAndRead() {
     // A message names the folder as a person can read it.
     QString text;
     QCOMPARE(errorNumber([&] { fso.DeleteFolder(subs[0].Path); }, &text), err::PathNotFound);
-    QVERIFY2(text.contains(QString::fromUtf8("\uFFFDclair 300")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Éclair 300")), qPrintable(text));
     fso.DeleteFolder(tree.path("skvtrash"));
     QVERIFY(!diskExists(diskPath(tree.fsPath(), "SKVTRASH")));
 }

@@ -8,6 +8,7 @@ list(APPEND SKV_GUI_SOURCES
     app/Start.cpp app/Start.h
     app/Look.cpp app/Look.h
     app/Controls.cpp app/Controls.h
+    app/CutText.cpp app/CutText.h
     app/LoadedWindow.h
     app/Artwork.cpp app/Artwork.h app/ArtworkParts.h
     app/MainArtwork.cpp

@@ -88,7 +88,13 @@ bool askDelete(int number) {
     const int answer = ShowMsg(carefull(), state().MsgText, msgIcon::Question, msgButtons::OkCancel);
     mainForm().repaint();
     // Aircraft moved in while the question was open keep the category.
-    if (answer == msgAnswer::Ok && deleteCategory(number).obstacle == Obstacle::NotEmpty)
+    if (answer != msgAnswer::Ok)
+        return true;
+    const Obstacle found = [&] {
+        BusyPointer busy;
+        return deleteCategory(number).obstacle;
+    }();
+    if (found == Obstacle::NotEmpty)
         refuseNotEmpty(name);
     return true;
 }
@@ -98,13 +104,19 @@ bool setFsActive(int number) {
     if (record.Active)
         return false;
     const QString name = rtrim(record.Name);
-    const Check check = fsActiveObstacle(number);
+    const Check check = [&] {
+        BusyPointer busy;
+        return fsActiveObstacle(number);
+    }();
     if (!check.clear()) {
         state().MsgText = QStringLiteral("\r\n%1 can't be set as FS active:\r\n\r\n%2").arg(name, check.text);
         ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }
-    const SwapFailure failure = swapFsActive(number);
+    const SwapFailure failure = [&] {
+        BusyPointer busy;
+        return swapFsActive(number);
+    }();
     if (!failure.reason.isEmpty()) {
         state().MsgText = QStringLiteral("\r\n%1 couldn't be set as FS active:\r\n%2\r\n\r\n%3")
                               .arg(name, failure.reason, swapFailureText(failure));

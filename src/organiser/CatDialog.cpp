@@ -51,7 +51,9 @@ QString nameRefusal(const QString& name, bool creating) {
     if (!isPlainCatName(name))
         return QStringLiteral("\r\nA category name can't hold any of these characters:\r\n"
                               "\\ / : * ? \" < > |\r\n"
-                              "nor any control character.");
+                              "nor any control character.\r\n"
+                              "\r\n"
+                              "Please enter the name without them.");
     // The category file would keep '?' for these, and the name would no longer be the one typed.
     const QString unstorable = unstorableChars(name);
     if (!unstorable.isEmpty())

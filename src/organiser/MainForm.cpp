@@ -8,6 +8,7 @@
 #include "Planes.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/CutText.h"
 #include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
@@ -224,8 +225,7 @@ void MainForm::CatLst_Click(int side) {
     const QString caption =
         category.Active ? QStringLiteral("%1 (FS active)\r\n%2 aircraft") : QStringLiteral("%1\r\n%2 aircraft");
     state().MsgText = caption.arg(rtrim(category.Name), QString::number(PlanesLst[side]->count()));
-    PrmLbl[side]->setText(state().MsgText);
-    fitText(PrmLbl[side], sansFont(8, true));
+    setCutText(PrmLbl[side], state().MsgText, sansFont(8, true));
     ui().setDefaultPointer();
 }
 

@@ -81,6 +81,7 @@ void tellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
+    state().MsgText += CRLF + QStringLiteral("Rename one of the two folders, then restore again.");
     ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
             msgButtons::Ok);
 }
@@ -269,7 +270,10 @@ void OptFrm::AFBtn_Click(int index) {
                                msgButtons::OkCancel);
     repaint();
     if (answer == msgAnswer::Ok) {
-        const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
+        const RestoreOutcome outcome = [&] {
+            BusyPointer busy;
+            return restoreFsAircraft(deleteCategories);
+        }();
         if (!outcome.LeftInPlace.isEmpty())
             tellLeftInPlace(outcome, deleteCategories);
         else if (!outcome.FoldersKept.isEmpty())
@@ -287,7 +291,11 @@ void OptFrm::EmptyCmd_Click() {
     if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
                 msgButtons::OkCancel) != msgAnswer::Ok)
         return;
-    if (emptyTrash())
+    const bool emptied = [] {
+        BusyPointer busy;
+        return emptyTrash();
+    }();
+    if (emptied)
         return;
     state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
                                      "\r\n"

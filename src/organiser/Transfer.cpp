@@ -54,7 +54,10 @@ void MainForm::TrfBtn_Click(int side) {
             repaint();
             return;
         }
-        const int refused = transferPlanes(rows, destination);
+        const int refused = [&] {
+            BusyPointer busy;
+            return transferPlanes(rows, destination);
+        }();
         if (refused >= 0) {
             refuseDefault(rows[refused]);
             repaint();

@@ -67,7 +67,10 @@ bool offerTrashedPlanes() {
         ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }
-    TrashListing listing = readTrash();
+    TrashListing listing = [] {
+        BusyPointer busy;
+        return readTrash();
+    }();
     if (listing.folders == 0) {
         s.MsgText = QStringLiteral("\r\nThe aircraft trash is empty !\r\n"
                                    "\r\n"

@@ -116,10 +116,15 @@ void TrashFrm::OKButton_Click() {
     for (int line = 0; line < TrashLst->count(); ++line)
         if (isTicked(line))
             folders.append(rows.at(TrashLst->lineData(line)).Path);
-    if (s.TrashDeleting) {
-        sendToTrash(folders);
-    } else if (const Check refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
-               !refused.clear()) {
+    Check refused;
+    {
+        BusyPointer busy;
+        if (s.TrashDeleting)
+            sendToTrash(folders);
+        else
+            refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    }
+    if (!refused.clear()) {
         // The category's folder went while the dialog was open.
         s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
         ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
