@@ -5,6 +5,7 @@
 
 #include "Fso.h"
 #include "SkvError.h"
+#include "Text.h"
 
 #include <QByteArray>
 #include <QPair>
@@ -30,7 +31,6 @@ struct Fso::Node {
 // Raises what the system said (systemError).
 [[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound);
 
-QString withoutFinalSlash(const QString& path);
 // Disk paths: a folder and a name joined by one '/', a path's folder and its last name.
 QByteArray join(const QByteArray& folder, const QByteArray& name);
 QByteArray parentOf(const QByteArray& path);
