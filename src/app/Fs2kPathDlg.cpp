@@ -21,7 +21,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-
 namespace skv {
 namespace {
 
