@@ -170,12 +170,8 @@ void CatDialogTest::refusesEmptyAndUnsafeNames() {
     QCOMPARE(seen, QStringList({"open after Ok 1", "open after Escape 1"}));
     // Ok and Enter warn each time.
     QCOMPARE(scripted.messages.size(), 2);
-    for (const test::ScriptedUi::Message& m : scripted.messages) {
-        QCOMPARE(m.title, QString("Skyvault - Carefull"));
-        QCOMPARE(m.prompt, prompt);
-        QCOMPARE(m.icon, 2);
-        QCOMPARE(m.buttons, 0);
-    }
+    for (const test::ScriptedUi::Message& m : scripted.messages)
+        QCOMPARE(m, (test::ScriptedUi::Message{"Skyvault - Carefull", prompt, 2, 0}));
 }
 
 void CatDialogTest::windowLook_data() {

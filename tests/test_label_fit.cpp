@@ -276,18 +276,10 @@ void LabelFitTest::textsFitTheirLabels_data() {
         return found;
     });
     QTest::newRow("main window: 30-character FS active category") << Scene(mainWindow);
-    QTest::newRow("category name: create") << Scene([] {
-        return dialog<CatDialog>([](CatDialog& window) {
-            window.lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
-            window.DlgPrompt->setText(CRLF + QStringLiteral("Enter the name of the new category:"));
-        });
-    });
-    QTest::newRow("category name: rename") << Scene([] {
-        return dialog<CatDialog>([](CatDialog& window) {
-            window.lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
-            window.DlgPrompt->setText(CRLF + QStringLiteral("Enter the new name of the category:"));
-        });
-    });
+    QTest::newRow("category name: create")
+        << Scene([] { return dialog<CatDialog>([](CatDialog& window) { window.setQuestion(true); }); });
+    QTest::newRow("category name: rename")
+        << Scene([] { return dialog<CatDialog>([](CatDialog& window) { window.setQuestion(false); }); });
     for (const bool deleting : {true, false})
         QTest::newRow(deleting ? "trash: send" : "trash: restore") << Scene([deleting] {
             state().TrashDeleting = deleting;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -50,5 +51,17 @@ QPixmap trashBackground();
 QPixmap catBackground(QSize size);
 // The help window's toolbar pictures, 24 x 24: 0 back, 1 forward, 2 stop, 3 refresh, 4 home, 5 search.
 QPixmap toolPicture(int index);
+
+// The main window's 656 x 516 background: a night sky over the two columns, light plaques behind the
+// column titles.
+void paintMainBackground(QPainter& p);
+// The transfer buttons' arrows, 72 x 30: side 0 points right, side 1 left.
+QPixmap transferPicture(int side);
+// The trash buttons, 32 x 32: 0 restore, 1 send to the trash.
+QIcon trashIcon(int index);
+// The program buttons, 32 x 32: 0 exit, 1 help, 2 about, 3 options.
+QIcon commandIcon(int index);
+// Shown when an aircraft folder holds no picture, 167 x 113: a small propeller aircraft, NO PICTURE across it.
+QPixmap noPicture();
 
 } // namespace skv::artwork

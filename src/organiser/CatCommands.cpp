@@ -133,19 +133,19 @@ void MainForm::CatCmd_Click(int index) {
     const int position = list->listIndex();
     const int number = list->selectedData();
     switch (index) {
-    case 0:
+    case catCmd::Create:
         if (askCreate())
             refillCatLists(*this, 0);
         break;
-    case 1:
+    case catCmd::Rename:
         if (askRename(number))
             refillCatLists(*this, position);
         break;
-    case 2:
+    case catCmd::Delete:
         if (askDelete(number))
             refillCatLists(*this, 0);
         break;
-    case 3:
+    case catCmd::SetFsActive:
         if (setFsActive(number))
             refillCatLists(*this, 0);
         break;

@@ -26,13 +26,6 @@ namespace {
 
 const QString kCanceled = QStringLiteral("CANCELED");
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The longest file name, in bytes, that the usual file systems take.
 constexpr int kLongestFileName = 255;
 
@@ -169,18 +162,23 @@ void CatDialog::showEvent(QShowEvent* event) {
     CatTxt->setFocus();
 }
 
+void CatDialog::setQuestion(bool Creating) {
+    creating = Creating;
+    if (Creating) {
+        lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
+        DlgPrompt->setText(QStringLiteral("\r\nEnter the name of the new category:"));
+    } else {
+        lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
+        DlgPrompt->setText(QStringLiteral("\r\nEnter the new name of the category:"));
+    }
+}
+
 QString AskCatName(bool Creating, const QString& OldName) {
     const std::unique_ptr<CatDialog> dialog(new CatDialog);
     dialog->Form_Load();
-    dialog->creating = Creating;
-    if (Creating) {
-        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
-        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the name of the new category:"));
-    } else {
-        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
-        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the new name of the category:"));
+    dialog->setQuestion(Creating);
+    if (!Creating)
         dialog->CatTxt->setText(OldName);
-    }
     dialog->exec();
     return dialog->Tag == kCanceled ? kCanceled : dialog->CatTxt->text();
 }

@@ -4,6 +4,7 @@
 #include "MainForm.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -20,19 +21,6 @@ namespace {
 
 const QString kSelectAll = QStringLiteral("S e l e c t  A l l");
 const QString kUnselectAll = QStringLiteral("U n s e l e c t  A l l");
-
-TrashFrm*& loaded() {
-    static TrashFrm* form = nullptr;
-    return form;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    // Enter presses the button that has the focus; there is no default button.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -178,18 +166,15 @@ void TrashFrm::keyPressEvent(QKeyEvent* event) {
 }
 
 TrashFrm& trashFrm() {
-    if (!loaded())
-        loaded() = new TrashFrm();
-    return *loaded();
+    return LoadedWindow<TrashFrm>::get([] { return new TrashFrm(); });
 }
 
 bool trashFrmLoaded() {
-    return loaded() != nullptr;
+    return LoadedWindow<TrashFrm>::isLoaded();
 }
 
 void UnloadTrashFrm() {
-    delete loaded();
-    loaded() = nullptr;
+    LoadedWindow<TrashFrm>::unload();
 }
 
 } // namespace skv

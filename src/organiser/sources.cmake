@@ -10,7 +10,6 @@ list(APPEND SKV_CORE_SOURCES
 list(APPEND SKV_GUI_SOURCES
     organiser/Organiser.h
     organiser/SortedList.cpp organiser/SortedList.h
-    organiser/Pictures.cpp organiser/Pictures.h
     organiser/MainForm.cpp organiser/MainForm.h
     organiser/CatCommands.cpp
     organiser/CatDialog.cpp organiser/CatDialog.h

@@ -93,11 +93,8 @@ SkvError systemError(int code, const QString& path, int missingNumber) {
     throw systemError(code, path, missingNumber);
 }
 
-QString withoutFinalSlash(const QString& path) {
-    QString p = path;
-    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
-        p.chop(1);
-    return p;
+QByteArray asWritten(const QString& path) {
+    return toDiskName(withoutFinalSlash(path));
 }
 
 QByteArray join(const QByteArray& folder, const QByteArray& name) {

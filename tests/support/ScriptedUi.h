@@ -16,6 +16,11 @@ public:
         int icon = 0;
         int buttons = 0;
         bool busy = false; // the busy pointer was showing
+        // What the user reads, in one comparison: QCOMPARE(ui.messages[0], Message{title, prompt, icon, buttons}).
+        // The busy pointer is checked on its own.
+        bool operator==(const Message& other) const {
+            return title == other.title && prompt == other.prompt && icon == other.icon && buttons == other.buttons;
+        }
     };
 
     QList<int> answers;
@@ -46,5 +51,15 @@ public:
     void setDefaultPointer() override { busy = false; }
     void setBusyPointer() override { busy = true; }
 };
+
+// How QCOMPARE shows a message that differs.
+inline char* toString(const ScriptedUi::Message& m) {
+    return qstrdup(QStringLiteral("%1 | %2 | icon %3 | buttons %4")
+                       .arg(m.title, m.prompt)
+                       .arg(m.icon)
+                       .arg(m.buttons)
+                       .toUtf8()
+                       .constData());
+}
 
 } // namespace skv::test
