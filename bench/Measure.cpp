@@ -156,7 +156,7 @@ double median(QList<double> values) {
 }
 
 void printHeader() {
-    std::printf("%-50s %19s %19s %7s %5s\n", "figure", "program min median", "floor min median", "ratio", "goal");
+    std::printf("%-54s %19s %19s %7s %5s\n", "figure", "program min median", "floor min median", "ratio", "goal");
 }
 
 namespace {
@@ -189,7 +189,7 @@ void print(const Figure& f) {
     if (hasGoal && !met)
         ++missed;
     QString line = QString::asprintf(
-        "%-50s %8s %8s %-3s %7s %7s %-3s %6.2fx %5s %s", qPrintable(f.what),
+        "%-54s %8s %8s %-3s %7s %7s %-3s %6.2fx %5s %s", qPrintable(f.what),
         qPrintable(shown(minimum(f.program) * scale)), qPrintable(shown(programMedian * scale)), qPrintable(f.unit),
         qPrintable(shown(minimum(f.floor) * scale)), qPrintable(shown(floorMedian * scale)), qPrintable(f.unit), ratio,
         hasGoal ? qPrintable(QString::asprintf("%.1fx", f.goal)) : "-",
@@ -219,7 +219,7 @@ void printAgainstGoal(const QString& what, double value, const QString& unit, do
     const bool met = value <= goal;
     if (!met)
         ++missed;
-    std::printf("%-50s %17s %-3s %19s %7s %5s %s  %s\n", qPrintable(what), qPrintable(shown(value)), qPrintable(unit),
+    std::printf("%-54s %17s %-3s %19s %7s %5s %s  %s\n", qPrintable(what), qPrintable(shown(value)), qPrintable(unit),
                 "", "", qPrintable(QString::asprintf("%.1f%s", goal, qPrintable(unit))), met ? "met" : "NOT MET",
                 qPrintable(note));
     std::fflush(stdout);
