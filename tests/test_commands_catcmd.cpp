@@ -1,6 +1,7 @@
 #include "app/Shared.h"
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
+#include "organiser/CatSwap.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "platform/DiskName.h"
@@ -417,9 +418,17 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::newRow("FSFSCONV taken") << 2 << "file SKV02/FSFSCONV"
                                     << "SKV02/FSFSCONV already exists.";
     QTest::newRow("tmp1 there") << 2 << "dir tmp1"
-                                << "tmp1 already exists.";
-    QTest::newRow("old storage folder there") << 2 << "dir SKV01"
-                                              << "SKV01 already exists.";
+                                << "tmp1 already exists. It is left from a swap that was cut off: put the aircraft "
+                                   "folders in it back in their category's folder, remove it, then try again.";
+    QTest::newRow("old storage folder there")
+        << 2 << "dir SKV01"
+        << "SKV01 already exists. It would become the folder of FS Aircraft: move what it holds elsewhere or "
+           "rename it, then try again.";
+    // A journal that could not be removed: a later start plays it out, so nothing may move before then.
+    QTest::newRow("journal of an earlier swap left")
+        << 2 << "journal"
+        << "The journal of an earlier swap, %1, is still there. Start Skyvault again: it plays the journal out, "
+           "or sets it aside and says why.";
     QTest::newRow("storage folder missing") << 1 << "remove SKV03"
                                             << "The category's folder SKV03 is missing.";
     // FS2000's own default aircraft would leave AIRCRAFT unnoticed.
@@ -448,6 +457,10 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
         state().DefPlanePath = organiser.tree.fsPath() + "AIRCRAFT/" + fromDiskName("\xe9t\xe9");
     } else if (prepare == "unknown") {
         state().DefPlanePath.clear();
+    } else if (prepare == "journal") {
+        QFile journal(swapJournalPath());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        reason = reason.arg(QDir::toNativeSeparators(swapJournalPath()));
     } else {
         QDir(organiser.tree.path(what)).removeRecursively();
     }
