@@ -96,6 +96,7 @@ private slots:
     void setFsActiveRefusesBeforeMoving();
     void setFsActiveUndoesFailedSwap_data();
     void setFsActiveUndoesFailedSwap();
+    void setFsActiveTellsOfAJournalLeft();
     void fileSystemErrorsLeaveTheHandler_data();
     void fileSystemErrorsLeaveTheHandler();
 };
@@ -510,6 +511,29 @@ void CatCommandsTest::setFsActiveUndoesFailedSwap() {
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182"));
     QVERIFY(!organiser.tree.exists("SKV01/c182"));
     QVERIFY(!organiser.tree.exists("SKV01/FSFSCONV"));
+}
+
+// The swap went through but its journal stays: the user hears of it, and the next swap waits for it to go.
+void CatCommandsTest::setFsActiveTellsOfAJournalLeft() {
+    Categories organiser(2);
+    fso().failNth(Fso::Op::DeleteFile, 1);
+    mainForm().CatCmd_Click(SetFsActive);
+    QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
+    verifyRefilled(0);
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const QString journal = QDir::toNativeSeparators(swapJournalPath());
+    QCOMPARE(organiser.ui.messages[0].prompt,
+             "\r\nWarbirds is now FS active.\r\n\r\nThe swap's journal " + journal +
+                 " could not be removed: Permission denied\r\n\r\nRemove it by hand, or start Skyvault again, which "
+                 "removes it. Until it is gone, Set as FS Active is refused.");
+
+    const QStringList before = organiser.snapshot();
+    selectCatLine(kRight, 1);
+    mainForm().CatCmd_Click(SetFsActive);
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(organiser.ui.messages.size(), 2);
+    QVERIFY(
+        organiser.ui.messages[1].prompt.contains("The journal of an earlier swap, " + journal + ", is still there."));
 }
 
 void CatCommandsTest::fileSystemErrorsLeaveTheHandler_data() {
