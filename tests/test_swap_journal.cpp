@@ -298,7 +298,9 @@ void SwapJournalTest::startMakesSenseOfEveryJournal() {
     const QByteArray recordsAtStart = test::readCatFile();
     const QByteArray journal = fileBytes(swapJournalPath());
 
-    const QString text = repairInterruptedSwap();
+    bool setAside = false;
+    const QString text = repairInterruptedSwap(&setAside);
+    QCOMPARE(setAside, outcome == "set aside");
     QVERIFY2(told.isEmpty() ? text.isEmpty() : text.contains(told), qPrintable(text));
     QVERIFY(!entryThere(swapJournalPath()));
     // Nothing beside the FS2000 folder is ever touched.

@@ -37,9 +37,12 @@ QString errorLine(const QString& tag, const SkvError& error) {
     return tag + error.text() + QStringLiteral(" (") + QString::number(error.number()) + QLatin1Char(')');
 }
 
-void tellRepairedSwap(const QString& text) {
+// Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out, once.
+void tellRepairedSwap() {
+    bool setAside = false;
+    const QString text = repairInterruptedSwap(&setAside);
     if (!text.isEmpty())
-        ShowMsg(program::title(), CRLF + text, msgIcon::Warning, msgButtons::Ok);
+        ShowMsg(program::title(), CRLF + text, setAside ? msgIcon::Warning : msgIcon::Information, msgButtons::Ok);
 }
 
 // Set by Main: the FS2000 folder is locked as soon as it is known. A run of Start without Main (a test's)
@@ -106,7 +109,7 @@ int startStep(int step, int& side) {
         // Before anything touches the FS2000 folder: no other copy sorts it, and a swap cut off by a crash or a
         // power cut is played out before anything reads AIRCRAFT.
         lockFs2000();
-        tellRepairedSwap(repairInterruptedSwap());
+        tellRepairedSwap();
         // Both columns start on the FS active category: its folder is read while the default aircraft is
         // looked for and the window built.
         readCatPlanesAhead(aircraftFolder() + QLatin1Char('/'));

@@ -483,7 +483,10 @@ QString setAside() {
     return QStringLiteral("The journal was set aside as %1.").arg(shownPath(aside));
 }
 
+bool journalSetAside = false; // by the replay under way
+
 QString notPlayed(const QString& problem, const QString& toDo) {
+    journalSetAside = true;
     return QStringLiteral("%1 found the swap journal %2 and did not play it out: %3.\r\n\r\nNothing was moved. "
                           "%4\r\n\r\n%5")
         .arg(program::title(), shownPath(swapJournalPath()), problem, setAside(), toDo);
@@ -549,6 +552,8 @@ QString play(const Plan& p, const Stage& stage, const QVector<CatRec>& table) {
     return QStringLiteral("Making %1 FS active was cut off.\r\n\r\n").arg(catName(table, p.newNumber)) +
            swapFailureText(failure);
 }
+
+QString replayJournal();
 
 } // namespace
 
@@ -665,7 +670,17 @@ SwapFailure swapFsActive(int number) {
     return done;
 }
 
-QString repairInterruptedSwap() {
+QString repairInterruptedSwap(bool* setAside) {
+    journalSetAside = false;
+    const QString text = replayJournal();
+    if (setAside)
+        *setAside = journalSetAside;
+    return text;
+}
+
+namespace {
+
+QString replayJournal() {
     const QString path = swapJournalPath();
     if (!entryThere(path))
         return QString();
@@ -714,13 +729,17 @@ QString repairInterruptedSwap() {
             recordsDone && stage ? QStringLiteral("SKV.DAT says the swap went through, but the folders do not "
                                                   "stand as it leaves them")
                                  : QStringLiteral("the folders do not stand as its moves leave them"),
-            QStringLiteral("In the FS2000 folder %1:\r\n%2\r\n\r\nThe swap moves, in order:\r\n%3\r\n\r\nSKV.DAT names "
-                           "%4 FS active: put its aircraft in AIRCRAFT, with %5 and %6, and every other category's "
-                           "aircraft in its own folder, so that no folder tmp1 is left.")
+            QStringLiteral(
+                "In the FS2000 folder %1:\r\n%2\r\n\r\nThe swap moves, in order:\r\n%3\r\n\r\nSKV.DAT names "
+                "%4 FS active: put its aircraft in AIRCRAFT, with %5 and %6, and every other category's "
+                "aircraft in its own folder, so that no folder tmp1 is left. Where that is so already, nothing "
+                "needs doing.")
                 .arg(shownPath(state().FsPath), foundText(places), movesText(*plan), catName(table, active),
                      shownName(plan->plane), shownName(plan->converter)));
     }
     return play(*plan, *stage, table);
 }
+
+} // namespace
 
 } // namespace skv

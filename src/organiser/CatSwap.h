@@ -77,8 +77,9 @@ QString swapJournalPath();
 // fourth move or the fifth the swap is completed, else its moves are undone; a journal with no move made
 // changes nothing but records a cut-off undo left half written. Anything else moves nothing: the journal is
 // set aside beside itself and the text says what was found where and what to do. Returns the text for the
-// user, empty when there was no journal or nothing to tell. A failure to remove the journal is told.
-QString repairInterruptedSwap();
+// user, empty when there was no journal or nothing to tell, and whether the journal was set aside. A failure to
+// remove the journal is told.
+QString repairInterruptedSwap(bool* setAside = nullptr);
 
 // Test hook: called once the journal is written and after each move, with the number of moves made.
 void setSwapMoveHook(void (*hook)(int made));
