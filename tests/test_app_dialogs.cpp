@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "support/Child.h"
 #include "support/Modal.h"
+#include "support/Screens.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -22,15 +23,12 @@
 
 using namespace skv;
 using test::ModalScript;
+using test::textColor;
 
 namespace {
 
 MsgDialog* msgDialog(QWidget* window) {
     return qobject_cast<MsgDialog*>(window);
-}
-
-QColor textColor(const QWidget* widget) {
-    return widget->palette().color(QPalette::WindowText);
 }
 
 // Presses a key where the user's key would go: the widget that has the focus, once the window is the

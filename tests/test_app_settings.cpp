@@ -223,17 +223,18 @@ void SettingsTest::failedFolderTestEndsWithSetIniSKVErr() {
 
 void SettingsTest::unwritableSettingsEndWithSetIniSKVErr_data() {
     QTest::addColumn<QString>("blocker"); // what stands where the store needs a folder or its file
-    QTest::addColumn<QString>("shown");   // the path the error names, below the temporary folder
+    QTest::addColumn<QString>("box");     // the report, "%1" for the temporary folder
     QTest::newRow("its folder cannot be made") << "file blocked"
-                                               << "blocked/SKV";
-    QTest::newRow("its file cannot be written") << "dir blocked/SKV/SKV.ini"
-                                                << "blocked/SKV/SKV.ini";
+                                               << "SetIniSKVErr : Path not found: %1/blocked/SKV";
+    // Read first, the store says why at once instead of asking for a folder it cannot keep.
+    QTest::newRow("its file is a folder") << "dir blocked/SKV/SKV.ini"
+                                          << "GetIniSKVErr : Is a directory: %1/blocked/SKV/SKV.ini";
 }
 
 // The answer is good, but it cannot be stored: start-up must not log it as done and go on.
 void SettingsTest::unwritableSettingsEndWithSetIniSKVErr() {
     QFETCH(QString, blocker);
-    QFETCH(QString, shown);
+    QFETCH(QString, box);
     test::TestEnv env;
     test::FsTree tree;
     tree.makeStandard();
@@ -254,10 +255,7 @@ void SettingsTest::unwritableSettingsEndWithSetIniSKVErr() {
         GetIniSKV();
     });
     QCOMPARE(result.exitCode, 1);
-    QCOMPARE(result.standardBoxes,
-             QStringList{
-                 "SetIniSKVErr : " + QString(blocker.startsWith("file") ? "Path not found: " : "Permission denied: ") +
-                 QDir::toNativeSeparators(place.path() + "/" + shown)});
+    QCOMPARE(result.standardBoxes, QStringList{box.arg(QDir::toNativeSeparators(place.path()))});
     QVERIFY(!env.logTags().contains("SetIniSKV_DONE"));
 }
 

@@ -1,6 +1,7 @@
 #include "app/Shared.h"
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
+#include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
@@ -12,11 +13,15 @@
 #include "support/Modal.h"
 #include "support/Organiser.h"
 #include "support/ScriptedUi.h"
+#include "support/Trash.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 using namespace skv;
 using test::lines;
@@ -89,6 +94,9 @@ private slots:
     void deleteCategory();
     void deleteKeepsAircraftMovedInDuringQuestion();
     void deleteKeepsAircraftMovedInWhileRemoving();
+    void storedNameLeadsNowhereOutside();
+    void commandsOnACategoryWithoutItsFolder_data();
+    void commandsOnACategoryWithoutItsFolder();
     void setFsActiveSwapsFolders();
     void setFsActiveRoundTrip();
     void setFsActiveOnActiveDoesNothing();
@@ -311,6 +319,7 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
         }
     };
     Categories organiser(1);
+    organiser.tree.createFile("SKV03/readme.txt", "the user's own notes");
     MovingInUi moving;
     moving.tree = &organiser.tree;
     setUi(&moving);
@@ -318,6 +327,8 @@ void CatCommandsTest::deleteKeepsAircraftMovedInDuringQuestion() {
     mainForm().CatCmd_Click(Delete);
     setUi(&organiser.ui);
 
+    // Tested again after the answer: not a file of the folder is touched.
+    QCOMPARE(organiser.tree.read("SKV03/readme.txt"), QByteArray("the user's own notes"));
     QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
     QCOMPARE(test::readCatFile(), file);
     QCOMPARE(moving.messages.size(), 2);
@@ -344,6 +355,95 @@ void CatCommandsTest::deleteKeepsAircraftMovedInWhileRemoving() {
                                                       "Please transfer all the planes in another category "
                                                       "before deleting."));
     verifyRefilled(0);
+}
+
+// A hand-made or damaged SKV.DAT whose name would lead a label file out of the FS2000 folder, deleted
+// while an aircraft arrives: the category stays, and no file is made anywhere from that name.
+void CatCommandsTest::storedNameLeadsNowhereOutside() {
+    Categories organiser(1);
+    QByteArray file = test::readCatFile();
+    file.replace(2 * 34, 30, QByteArray("../../outside/pwned").leftJustified(30, ' '));
+    test::writeCatFile(file);
+    state().CatTable[3].Name = fixedText("../../outside/pwned", kCatNameWidth);
+    organiser.ui.answers = {1};
+    fso().beforeNth(Fso::Op::DeleteFolder, 1, [&] { organiser.tree.addAircraft("SKV03/cub", {{"Piper Cub", "cub"}}); });
+    mainForm().CatCmd_Click(Delete);
+
+    QVERIFY(organiser.tree.exists("SKV03/cub/aircraft.cfg"));
+    QCOMPARE(test::readCatFile(), file);
+    QVERIFY(!QFileInfo::exists(organiser.tree.path("../outside/pwned.SKV")));
+    QVERIFY(!QFileInfo::exists(organiser.tree.path("../../outside/pwned.SKV")));
+    QCOMPARE(QDir(organiser.tree.path("SKV03")).entryList(QDir::Files), QStringList{});
+    QVERIFY_THROWS_EXCEPTION(SkvError, labelFile(organiser.tree.path("SKV03"), "../../outside/pwned"));
+}
+
+void CatCommandsTest::commandsOnACategoryWithoutItsFolder_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("ending"); // what the refusal adds after its words
+    QTest::newRow("Transfer into it") << "transfer"
+                                      << "\r\n\r\nNo aircraft was transferred.";
+    QTest::newRow("Restore from the trash into it") << "trash"
+                                                    << "\r\n\r\nRestoring operation aborted...";
+    QTest::newRow("Restore from the trash, the folder gone while the dialog is open")
+        << "trash late"
+        << "\r\n\r\nRestoring operation aborted...";
+    QTest::newRow("Rename") << "rename"
+                            << "";
+    QTest::newRow("Rename, the folder gone while the name is asked") << "rename late"
+                                                                     << "";
+}
+
+// Jets' storage folder is gone (listed "0 aircraft", selectable): each command refuses before it changes
+// anything, says which folder and what to do, and the program goes on.
+void CatCommandsTest::commandsOnACategoryWithoutItsFolder() {
+    QFETCH(QString, command);
+    QFETCH(QString, ending);
+    Categories organiser(1);
+    organiser.tree.addAircraft("SKVTRASH/cub", {{"Piper Cub", "cub"}});
+    const bool late = command.endsWith("late");
+    if (!late)
+        organiser.prepare("remove SKV03");
+    selectCatLine(kRight, 1);
+    const QStringList before = organiser.snapshot();
+    const QByteArray file = test::readCatFile();
+
+    if (command == "transfer") {
+        test::selectPlanes(kLeft, {"Boeing 737-400"});
+        mainForm().TrfBtn_Click(kLeft);
+    } else if (command == "trash") {
+        state().CatSide = kRight;
+        mainForm().TrashBtn[0]->click();
+    } else if (command == "trash late") {
+        state().CatSide = kRight;
+        test::Seen seen;
+        ModalScript script({[&](QWidget* window) {
+            organiser.prepare("remove SKV03");
+            test::answerTrash(seen, {"Piper Cub"})(window);
+        }});
+        mainForm().TrashBtn[0]->click();
+        QVERIFY(script.finished() && seen.opened);
+    } else if (command == "rename") {
+        mainForm().CatCmd_Click(Rename);
+    } else {
+        ModalScript script({[&](QWidget* window) {
+            if (qobject_cast<CatDialog*>(window))
+                organiser.prepare("remove SKV03");
+            typeName("Fighters")(window);
+        }});
+        mainForm().CatCmd_Click(Rename);
+        QVERIFY(script.finished());
+    }
+
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const QString folder = QDir::toNativeSeparators(organiser.tree.path("SKV03"));
+    QCOMPARE(organiser.ui.messages[0].prompt, "\r\nThe folder of the category \"Jets\" is missing:\r\n" + folder +
+                                                  "\r\n\r\nPut the folder back, or delete the category." + ending);
+    QCOMPARE(test::readCatFile(), file);
+    QStringList expected = before;
+    if (late) // the folder the test itself took away
+        expected.removeIf([](const QString& entry) { return entry.startsWith("SKV03"); });
+    QCOMPARE(organiser.snapshot(), expected);
+    QCOMPARE(rtrim(state().CatTable[3].Name), QString("Jets"));
 }
 
 void CatCommandsTest::setFsActiveSwapsFolders() {
@@ -408,7 +508,7 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::newRow("default aircraft missing") << 2 << "default AIRCRAFT/gone"
                                               << "The default aircraft's folder AIRCRAFT/gone is not in AIRCRAFT.";
     QTest::newRow("default aircraft's folder named in bytes that are no UTF-8, missing")
-        << 2 << "odd" << QString::fromUtf8("The default aircraft's folder AIRCRAFT/\uFFFDt\uFFFD is not in AIRCRAFT.");
+        << 2 << "odd" << QString::fromUtf8("The default aircraft's folder AIRCRAFT/été is not in AIRCRAFT.");
     QTest::newRow("default aircraft outside AIRCRAFT")
         << 2 << "default SKV03/c182"
         << "The default aircraft's folder SKV03/c182 is not in AIRCRAFT.";

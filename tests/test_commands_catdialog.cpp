@@ -125,7 +125,7 @@ void CatDialogTest::refusesEmptyAndUnsafeNames_data() {
     const QString empty = "You must enter a categroy name before clicking OK.\r\r\r"
                           "Click the Cancel button if you don't want to create a new categroy.";
     const QString unsafe = "\r\nA category name can't hold any of these characters:\r\n\\ / : * ? \" < > |\r\n"
-                           "nor any control character.";
+                           "nor any control character.\r\n\r\nPlease enter the name without them.";
     QTest::newRow("empty") << "" << empty;
     for (const char* bad : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
         QTest::newRow(qPrintable(QString("holds %1").arg(bad))) << QString("Jets%1Props").arg(bad) << unsafe;
@@ -170,12 +170,8 @@ void CatDialogTest::refusesEmptyAndUnsafeNames() {
     QCOMPARE(seen, QStringList({"open after Ok 1", "open after Escape 1"}));
     // Ok and Enter warn each time.
     QCOMPARE(scripted.messages.size(), 2);
-    for (const test::ScriptedUi::Message& m : scripted.messages) {
-        QCOMPARE(m.title, QString("Skyvault - Carefull"));
-        QCOMPARE(m.prompt, prompt);
-        QCOMPARE(m.icon, 2);
-        QCOMPARE(m.buttons, 0);
-    }
+    for (const test::ScriptedUi::Message& m : scripted.messages)
+        QCOMPARE(m, (test::ScriptedUi::Message{"Skyvault - Carefull", prompt, 2, 0}));
 }
 
 void CatDialogTest::windowLook_data() {

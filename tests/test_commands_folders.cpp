@@ -12,7 +12,6 @@
 #include "support/Child.h"
 #include "support/Organiser.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 
@@ -33,10 +32,7 @@ struct Categories : test::Organiser {
 
     // How often each folder of kFolders and the others stands anywhere below the FS2000 folder, when not once.
     QStringList notOnce(const QStringList& others = {}) const {
-        QMap<QString, int> count;
-        QDirIterator it(tree.fsPath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            ++count[it.next().section('/', -1)];
+        const QMap<QString, int> count = tree.folderCounts();
         QStringList wrong;
         for (const QString& name : kFolders + others)
             if (count.value(name) != 1)

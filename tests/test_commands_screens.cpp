@@ -3,8 +3,6 @@
 
 #include "app/Shared.h"
 #include "organiser/CatDialog.h"
-#include "platform/ProgramInfo.h"
-#include "platform/Text.h"
 #include "support/Screens.h"
 #include "support/TestEnv.h"
 
@@ -41,10 +39,7 @@ void CommandsScreensTest::catDialog() {
         state().MainColor = color;
     CatDialog dialog;
     dialog.Form_Load();
-    dialog.lblTitle->setText(program::title() +
-                             (creating ? QString(" - Creating category...") : QString(" - Renaming category...")));
-    dialog.DlgPrompt->setText(CRLF + (creating ? QString("Enter the name of the new category:")
-                                               : QString("Enter the new name of the category:")));
+    dialog.setQuestion(creating);
     dialog.CatTxt->setText(text);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));

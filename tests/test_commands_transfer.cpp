@@ -163,13 +163,12 @@ void TransferTest::refusalCutsLongTitles() {
 
     QCOMPARE(organiser.ui.messages.size(), 1);
     const test::ScriptedUi::Message& m = organiser.ui.messages[0];
-    QCOMPARE(m.title, QString("Skyvault - Carefull !"));
-    QCOMPARE(m.prompt, head +
-                           " is the default aircraft of FS2000 !\r\n\r\n"
-                           "This aircraft must stay in the FS active category.\r\n\r\n" +
-                           title + " won't be transferred...");
-    QCOMPARE(m.icon, 3);
-    QCOMPARE(m.buttons, 0);
+    QCOMPARE(m, (test::ScriptedUi::Message{"Skyvault - Carefull !",
+                                           head +
+                                               " is the default aircraft of FS2000 !\r\n\r\n"
+                                               "This aircraft must stay in the FS active category.\r\n\r\n" +
+                                               title + " won't be transferred...",
+                                           3, 0}));
     QCOMPARE(state().MsgText, m.prompt);
     QVERIFY(organiser.tree.exists("AIRCRAFT/default"));
 }

@@ -1,4 +1,8 @@
+#include "app/Log.h"
+#include "app/MsgDialog.h"
 #include "app/Shared.h"
+#include "app/Splash.h"
+#include "app/WindowUi.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
 #include "organiser/MainForm.h"
@@ -6,10 +10,13 @@
 #include "organiser/Restore.h"
 #include "organiser/TrashFrm.h"
 #include "platform/DiskName.h"
+#include "platform/Ending.h"
 #include "platform/Text.h"
 #include "support/Lists.h"
 #include "support/Modal.h"
 #include "support/Organiser.h"
+#include "support/Screens.h"
+#include "support/TestEnv.h"
 #include "support/Trash.h"
 
 #include <QLabel>
@@ -72,6 +79,7 @@ private slots:
     void nameDifferingOnlyInCaseIsNotMovedOver();
     void leftInPlaceShowsTheNameReadably();
     void nameEndingInABlankIsListedAndRestored();
+    void shownTextsReadSuchNamesAsWindows1252();
 };
 
 void FileNamesTest::namesSurviveEveryMove_data() {
@@ -80,6 +88,10 @@ void FileNamesTest::namesSurviveEveryMove_data() {
                                                       "clair 300");
     QTest::newRow("UTF-8 and a stray byte") << QByteArray("\xc3\x89"
                                                           "t\xe9");
+    QTest::newRow("byte 0xFF") << QByteArray("Zl\xff"
+                                             "n");
+    // Its second UTF-16 half, DC80, is one the carrying of stray bytes could take for a byte of its own.
+    QTest::newRow("U+1F480, second half DC80") << QByteArray("Skull \xf0\x9f\x92\x80");
 }
 
 // Listed, transferred both ways, trashed and restored, restored by the options dialog: the bytes stay.
@@ -153,7 +165,7 @@ void FileNamesTest::nameDifferingOnlyInCaseIsNotMovedOver() {
     QVERIFY(organiser.tree.exists("SKV02/B737/aircraft.cfg"));
 }
 
-// The restore's message names a folder it left behind with U+FFFD for each byte that is no UTF-8.
+// The restore's message names a folder it left behind with its bytes read as Windows-1252, as the user named it.
 void FileNamesTest::leftInPlaceShowsTheNameReadably() {
     Organiser organiser;
     const QByteArray name("\xc9"
@@ -162,7 +174,7 @@ void FileNamesTest::leftInPlaceShowsTheNameReadably() {
     addOddAircraft(organiser, "AIRCRAFT", name);
     const RestoreOutcome outcome = restoreFsAircraft(false);
     QCOMPARE(outcome.LeftInPlace.size(), 1);
-    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"\uFFFDclair 300\" in \"Warbirds\""));
+    QCOMPARE(leftInPlaceLine(outcome.LeftInPlace[0]), QString::fromUtf8("\"Éclair 300\" in \"Warbirds\""));
 }
 
 // "Zlin " and "Zlin" are two folders: listed both, restored each under its own name.
@@ -176,6 +188,45 @@ void FileNamesTest::nameEndingInABlankIsListedAndRestored() {
     QVERIFY(restoreFsAircraft(true).LeftInPlace.isEmpty());
     QVERIFY(holds(organiser, "AIRCRAFT", "Zlin "));
     QVERIFY(organiser.tree.read("AIRCRAFT/Zlin/aircraft.cfg").contains("Zlin Z-50"));
+}
+
+// Wherever a text shows such a name (the message box, the splash, the log, the platform's box) its bytes read
+// as the Windows-1252 letters the user gave them; a byte that code page leaves undefined stays unreadable.
+void FileNamesTest::shownTextsReadSuchNamesAsWindows1252() {
+    test::TestEnv env;
+    const QString name = fromDiskName("Cessna \xe9t\xe9 \xc9ro\x81");
+    const QString shown = QString::fromUtf8("Cessna été Éro\uFFFD");
+    const QString text = "SKV02/" + name + " already exists.";
+
+    QString prompt;
+    test::ModalScript script({[&](QWidget* window) {
+        auto* box = qobject_cast<MsgDialog*>(window);
+        QVERIFY(box);
+        prompt = box->lblPrompt->text();
+        test::saveScreenshot(box, "names_message_windows1252");
+        box->DlgBtn[0]->click();
+    }});
+    MsgDialog::ShowMsg("Skyvault", text, msgIcon::Error, msgButtons::Ok);
+    QCOMPARE(prompt, "SKV02/" + shown + " already exists.");
+
+    WindowUi windows;
+    windows.setSplashDescription(name);
+    windows.setSplashDisclaimer(name);
+    QCOMPARE(frmSplash::Get().lblDescription->text(), shown);
+    QCOMPARE(frmSplash::Get().lblDisclaimer->text(), shown);
+    frmSplash::Unload();
+
+    WriteLog("Moved " + name);
+    QCOMPARE(env.logTags().constLast(), "Moved " + shown);
+
+    QString boxText;
+    setStandardBoxHandler([&](const QString& said, StandardButtons, bool) {
+        boxText = said;
+        return StandardAnswer::Ok;
+    });
+    showStandardBox(text, StandardButtons::Ok, false);
+    setStandardBoxHandler(nullptr);
+    QCOMPARE(boxText, "SKV02/" + shown + " already exists.");
 }
 
 QTEST_MAIN(FileNamesTest)

@@ -13,9 +13,7 @@
 #include <QTest>
 #include <QThread>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace skv;
 
@@ -172,9 +170,7 @@ void DefaultFlightTest::searchFindsTheFlightBelowAnyFolderName() {
     const QByteArray folder = QFile::encodeName(tree.path("A")) + '/' + odd;
     QVERIFY(::mkdir(folder.constData(), 0755) == 0);
     const QByteArray flight = folder + "/fs2000.flt";
-    const int fd = ::open(flight.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    ::close(fd);
+    test::writeRaw(flight);
     RecordingUi recording(env);
     setUi(&recording);
 
@@ -182,7 +178,8 @@ void DefaultFlightTest::searchFindsTheFlightBelowAnyFolderName() {
     const QString result = SearchDefFly(tree.fsPath(), found);
     QVERIFY(found);
     QCOMPARE(toDiskName(result), folder + "/FS2000");
-    QCOMPARE(recording.shownFolders.last(), tree.path("A") + QString::fromUtf8("/Vol \uFFFD voile"));
+    QCOMPARE(recording.shownFolders.last(), tree.path("A") + QString::fromUtf8("/Vol à voile"));
+    QVERIFY(env.logTags().contains("SearchDefFly_FOUND=" + tree.path("A") + QString::fromUtf8("/Vol à voile/FS2000")));
     QCOMPARE(env.logTags().count("SearchDefFly_START"), 3);
     fso().DeleteFolder(fromDiskName(folder));
 }

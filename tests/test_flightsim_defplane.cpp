@@ -55,6 +55,9 @@ private slots:
     void flightNotNamed();
     void failuresReportSixLinesAndEnd_data();
     void failuresReportSixLinesAndEnd();
+    void spacedTitlesReadAsWritten_data();
+    void spacedTitlesReadAsWritten();
+    void bigSpacedFileReadInOnePass();
     void laterFailedRunKeepsEarlierAircraft();
     void defaultAircraftInAFolderNamedByOtherBytes();
 };
@@ -105,6 +108,10 @@ void DefPlaneTest::namedFlight_data() {
     QTest::newRow("a spaced title in the first section, the written one in the second")
         << kCfg << flt << kFlight
         << Folders{{"Cub", "[FLTSIM.0]\r\ntitle = Piper Cub\r\n\r\n[FLTSIM.1]\r\ntitle=Cub Float\r\n"}} << "Cub"
+        << found + QStringList{"GetDefPlane_DefPlanePath=%FS%AIRCRAFT/Cub"} << flt;
+    QTest::newRow("an empty spaced title is a title")
+        << kCfg << flt << kFlight
+        << Folders{{"Cub", "[fltsim.0]\r\ntitle = \r\n\r\n[fltsim.1]\r\ntitle = Piper Cub\r\n"}} << "Cub"
         << found + QStringList{"GetDefPlane_DefPlanePath=%FS%AIRCRAFT/Cub"} << flt;
     QTest::newRow("flight file missing")
         << kCfg << "FLIGHTS/OTHER/OTHER.FLT" << kFlight << Folders{{"Cub", section(0, "Piper Cub")}} << ""
@@ -329,6 +336,60 @@ void DefPlaneTest::failuresReportSixLinesAndEnd() {
     QCOMPARE(settings::get("DefPl"), QString());
 }
 
+// A file whose titles are written "title = x" is read as the same file written "title=x".
+void DefPlaneTest::spacedTitlesReadAsWritten_data() {
+    QTest::addColumn<QString>("cfg"); // "@" stands for the '=' of a title line
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<QString>("work"); // the last title compared
+
+    QTest::newRow("empty first title") << "[fltsim.0]\r\ntitle@\r\n\r\n[fltsim.1]\r\ntitle@Jodel B\r\n"
+                                       << "Jodel B" << true << "Jodel B";
+    QTest::newRow("empty title searched") << "[fltsim.0]\r\ntitle@\r\n"
+                                          << "" << true << "";
+    QTest::newRow("a header inside the title line is passed over")
+        << "[FLTSIM.0]\r\ntitle@Boeing [fltsim.1]\r\nsim=x\r\n[fltsim.2]\r\ntitle@Piper Cub\n"
+        << "Boeing" << false << "Piper Cub";
+    QTest::newRow("walk goes on after the title line, not at the next header")
+        << "[FLTSIM.0]\ntitle@A [FLTSIM.1]\ntitle@Piper Cub\n"
+        << "Piper Cub" << false << "A [FLTSIM.1]";
+    QTest::newRow("third section, line feeds and tabs")
+        << "[fltsim.0]\ntitle@One\n[fltsim.1]\n\ttitle@Two\n[fltsim.2]\ntitle@Three"
+        << "Three" << true << "Three";
+    QTest::newRow("a header without a title ends the file") << "[fltsim.0]\nsim=x\n[fltsim.1]\nsim=y\n"
+                                                            << "x" << false << "";
+}
+
+void DefPlaneTest::spacedTitlesReadAsWritten() {
+    QFETCH(QString, cfg);
+    QFETCH(QString, name);
+    QFETCH(bool, holds);
+    QFETCH(QString, work);
+    for (const QString& equals : {QString("="), QString(" = "), QString("\t=\t"), QString("  =")}) {
+        QString compared = "earlier";
+        QCOMPARE(holdsDefaultTitle(QString(cfg).replace("@", equals), name, compared), holds);
+        QCOMPARE(compared, work);
+    }
+}
+
+// 1,500 sections of about 3,400 bytes, titles written "title = ...": the walk reads the file a few times
+// at most, never once for each of its sections.
+void DefPlaneTest::bigSpacedFileReadInOnePass() {
+    QString cfg;
+    const QString filler = "// " + QString(3300, 'x') + "\r\n";
+    const int count = 1500;
+    for (int n = 0; n < count; ++n)
+        cfg += QString("[fltsim.%1]\r\ntitle = Aircraft %1\r\nsim = s\r\n%2\r\n").arg(n).arg(filler);
+    QVERIFY(cfg.size() > 5'000'000);
+    for (const QString& name : {QString("Aircraft %1").arg(count - 1), QString("none")}) {
+        QString work;
+        qsizetype steps = 0;
+        QCOMPARE(holdsDefaultTitle(cfg, name, work, &steps), name != "none");
+        QCOMPARE(work, QString("Aircraft %1").arg(count - 1));
+        QVERIFY2(steps <= 3 * cfg.size(), qPrintable(QString("%1 steps for %2 characters").arg(steps).arg(cfg.size())));
+    }
+}
+
 void DefPlaneTest::laterFailedRunKeepsEarlierAircraft() {
     test::TestEnv env;
     test::FsTree tree;
@@ -375,7 +436,7 @@ void DefPlaneTest::defaultAircraftInAFolderNamedByOtherBytes() {
     QCOMPARE(toDiskName(state().DefPlanePath), QFile::encodeName(tree.path("AIRCRAFT/")) + name);
     QVERIFY(scripted.messages.isEmpty());
     QCOMPARE(env.logTags().constLast(),
-             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/C\uFFFDssna182"));
+             "GetDefPlane_DefPlanePath=" + tree.fsPath() + QString::fromUtf8("AIRCRAFT/Céssna182"));
 }
 
 QTEST_GUILESS_MAIN(DefPlaneTest)

@@ -2,6 +2,7 @@
 // names, 50-character titles, long paths), lies whole inside its label, and every label inside its window.
 
 #include "app/Fs2kPathDlg.h"
+#include "app/Look.h"
 #include "app/MsgDialog.h"
 #include "app/Shared.h"
 #include "app/Splash.h"
@@ -148,6 +149,8 @@ class LabelFitTest : public QObject {
 private slots:
     void textsFitTheirLabels_data();
     void textsFitTheirLabels();
+    void captionCutKeepsItsMark_data();
+    void captionCutKeepsItsMark();
 };
 
 void LabelFitTest::textsFitTheirLabels_data() {
@@ -214,7 +217,8 @@ void LabelFitTest::textsFitTheirLabels_data() {
          {title(" - Restore FS Aircraft Folder"),
           "A folder of that name is already in the FS Aircraft folder," + CRLF +
               "so these and 12 more aircraft stay in their category:" + CRLF + "\"" + kFolder30 + "\" in \"" + kName30 +
-              "\"" + CRLF + "\"" + kFolder30 + "\" in the folder SKV99" + CRLF + "No category was deleted."}},
+              "\"" + CRLF + "\"" + kFolder30 + "\" in the folder SKV99" + CRLF + "No category was deleted." + CRLF +
+              "Rename one of the two folders, then restore again."}},
         {"message: empty the trash",
          {title(" - BE EXTREMELY CAREFUL !"),
           CRLF + "ARE YOU SURE THAT YOU WANT" + CRLF + "TO EMPTY THE AIRCRAFT TRASH ?" + CRLF +
@@ -272,18 +276,10 @@ void LabelFitTest::textsFitTheirLabels_data() {
         return found;
     });
     QTest::newRow("main window: 30-character FS active category") << Scene(mainWindow);
-    QTest::newRow("category name: create") << Scene([] {
-        return dialog<CatDialog>([](CatDialog& window) {
-            window.lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
-            window.DlgPrompt->setText(CRLF + QStringLiteral("Enter the name of the new category:"));
-        });
-    });
-    QTest::newRow("category name: rename") << Scene([] {
-        return dialog<CatDialog>([](CatDialog& window) {
-            window.lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
-            window.DlgPrompt->setText(CRLF + QStringLiteral("Enter the new name of the category:"));
-        });
-    });
+    QTest::newRow("category name: create")
+        << Scene([] { return dialog<CatDialog>([](CatDialog& window) { window.setQuestion(true); }); });
+    QTest::newRow("category name: rename")
+        << Scene([] { return dialog<CatDialog>([](CatDialog& window) { window.setQuestion(false); }); });
     for (const bool deleting : {true, false})
         QTest::newRow(deleting ? "trash: send" : "trash: restore") << Scene([deleting] {
             state().TrashDeleting = deleting;
@@ -309,6 +305,50 @@ void LabelFitTest::textsFitTheirLabels() {
     test::TestEnv env;
     const QStringList found = scene();
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral("\n"))));
+}
+
+void LabelFitTest::captionCutKeepsItsMark_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("short") << "Jets" << false;
+    QTest::newRow("30 characters") << kName30 << false;
+    QTest::newRow("30 wide capitals") << QString(30, 'W') << true;
+    QTest::newRow("30 capitals M") << QString(30, 'M') << true;
+}
+
+// The FS active category's caption is readable (a pixel smaller than its design at most) and says "(FS active)";
+// a name too wide for it is cut, and the caption's tooltip shows it whole.
+void LabelFitTest::captionCutKeepsItsMark() {
+    QFETCH(QString, name);
+    QFETCH(bool, cut);
+    test::TestEnv env;
+    test::FsTree tree;
+    tree.makeStandard();
+    state().FsPath = tree.fsPath();
+    test::writeCatFile(test::catRecord(name.toLatin1(), true, false));
+    SetMainColor();
+    for (int side : {kLeft, kRight}) {
+        GetCatList(side);
+        selectCatLine(side, 0);
+    }
+    const QLabel* caption = mainForm().PrmLbl[kLeft];
+    const QString whole = name + " (FS active)\n5 aircraft";
+    QCOMPARE(test::textsThatDoNotFit(&mainForm()), QString());
+    QVERIFY(caption->font().pixelSize() >= sansFont(8, true).pixelSize() - 1);
+    const QStringList lines = caption->text().split(QRegularExpression("\r?\n"));
+    QCOMPARE(lines.size(), 2);
+    QVERIFY2(lines[0].endsWith(" (FS active)"), qPrintable(lines[0]));
+    QCOMPARE(lines[1], QString("5 aircraft"));
+    if (cut) {
+        QVERIFY2(lines[0].contains(QChar(0x2026)), qPrintable(lines[0]));
+        QVERIFY(name.startsWith(lines[0].section(QChar(0x2026), 0, 0)));
+        QCOMPARE(caption->toolTip(), whole);
+    } else {
+        QCOMPARE(lines[0], name + " (FS active)");
+        QCOMPARE(caption->toolTip(), QString());
+    }
+    test::saveScreenshot(&mainForm(), "caption_" + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    discardMainForm();
 }
 
 QTEST_MAIN(LabelFitTest)

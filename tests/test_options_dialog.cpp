@@ -8,7 +8,9 @@
 #include "platform/Text.h"
 #include "support/FsTree.h"
 #include "support/Modal.h"
+#include "support/Screens.h"
 #include "support/ScriptedUi.h"
+#include "support/Started.h"
 #include "support/TestEnv.h"
 
 #include <QFrame>
@@ -21,30 +23,13 @@
 
 using namespace skv;
 using test::ModalScript;
+using test::textColor;
 
 namespace {
-
-QColor textColor(const QWidget* widget) {
-    return widget->palette().color(QPalette::WindowText);
-}
 
 QList<bool> panelsInView(const OptFrm& dialog) {
     return {!dialog.Picture1[0]->isHidden(), !dialog.Picture1[1]->isHidden(), !dialog.Picture1[2]->isHidden()};
 }
-
-// The standard tree, the main window filled as Start fills it, messages answered by the script.
-struct Started {
-    test::TestEnv env;
-    test::FsTree tree;
-    test::ScriptedUi scripted;
-
-    Started() {
-        tree.makeStandard();
-        settings::set("FsPath", tree.fsPath());
-        setUi(&scripted);
-        Start();
-    }
-};
 
 QString messageNote(QWidget* window) {
     auto* box = qobject_cast<MsgDialog*>(window);
@@ -134,7 +119,8 @@ void OptionsDialogTest::colourButtonSavesAndRecolours() {
     QFETCH(quint32, before);
     QFETCH(int, index);
     QFETCH(QString, saved);
-    Started started;
+    test::Started started;
+    started.start();
     state().MainColor = before;
     QCOMPARE(settings::get("FColor"), QString());
     OptFrm dialog;
@@ -218,18 +204,19 @@ void OptionsDialogTest::emptyTheTrash() {
     dialog.EmptyCmd->click();
 
     QCOMPARE(scripted.messages.size(), messages);
-    QCOMPARE(scripted.messages[0].title, QString("Skyvault - BE EXTREMELY CAREFUL !"));
-    QCOMPARE(scripted.messages[0].prompt,
-             CRLF + "ARE YOU SURE THAT YOU WANT" + CRLF + "TO EMPTY THE AIRCRAFT TRASH ?" + CRLF +
-                 "This operation will delete all the aircraft currently in the trash." + CRLF + "(NO UNDO FUNCTION)");
-    QCOMPARE(scripted.messages[0].icon, 2);
-    QCOMPARE(scripted.messages[0].buttons, 1);
+    QCOMPARE(
+        scripted.messages[0],
+        (test::ScriptedUi::Message{"Skyvault - BE EXTREMELY CAREFUL !",
+                                   CRLF + "ARE YOU SURE THAT YOU WANT" + CRLF + "TO EMPTY THE AIRCRAFT TRASH ?" + CRLF +
+                                       "This operation will delete all the aircraft currently in the trash." + CRLF +
+                                       "(NO UNDO FUNCTION)",
+                                   2, 1}));
     if (messages == 2) {
-        QCOMPARE(scripted.messages[1].title, QString("Skyvault - Delete the aircraft trash"));
-        QCOMPARE(scripted.messages[1].prompt,
-                 CRLF + CRLF + "The aircraft trash has already been deleted !" + CRLF + CRLF + "Operation aborted.");
-        QCOMPARE(scripted.messages[1].icon, 1);
-        QCOMPARE(scripted.messages[1].buttons, 0);
+        QCOMPARE(scripted.messages[1],
+                 (test::ScriptedUi::Message{"Skyvault - Delete the aircraft trash",
+                                            CRLF + CRLF + "The aircraft trash has already been deleted !" + CRLF +
+                                                CRLF + "Operation aborted.",
+                                            1, 0}));
     }
     QCOMPARE(tree.exists("SKVTRASH"), trash && answer != 1);
     QVERIFY(tree.exists("AIRCRAFT/b737"));
@@ -237,7 +224,8 @@ void OptionsDialogTest::emptyTheTrash() {
 
 // The real dialog and message box, through their widgets: Cancel moves nothing but Start runs.
 void OptionsDialogTest::realDialogsRestoreCancelledThenClose() {
-    Started started;
+    test::Started started;
+    started.start();
     started.tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
     WindowUi windows;
     setUi(&windows);

@@ -72,6 +72,7 @@ private slots:
     void buttonsAskThenRunStart();
     void leftInPlaceIsTold_data();
     void leftInPlaceIsTold();
+    void arrivalWhileRemovingStays();
 };
 
 void OptionsRestoreTest::cleanup() {
@@ -277,13 +278,45 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     QCOMPARE(scripted.messages.size(), 2);
     const test::ScriptedUi::Message& message = scripted.messages[1];
     QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(message.prompt, told + CRLF + "No category was deleted.");
+    QCOMPARE(message.prompt,
+             told + CRLF + "No category was deleted." + CRLF + "Rename one of the two folders, then restore again.");
     QCOMPARE(message.buttons, 0);
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));
     QCOMPARE(mainForm().CatLst[kLeft]->count(), 4);
     for (const QString& folder : extra)
         QVERIFY(tree.exists(folder + "/aircraft.cfg"));
+}
+
+// Another program moves an aircraft folder into a storage folder just when the restore comes to remove it:
+// the folder stays with it and with its label, and so does the category file; the user is told.
+void OptionsRestoreTest::arrivalWhileRemovingStays() {
+    test::TestEnv env;
+    test::FsTree tree;
+    makeCategories(tree);
+    settings::set("FsPath", tree.fsPath());
+    test::ScriptedUi scripted;
+    setUi(&scripted);
+    Start();
+    scripted.answers = {1, 1};
+    // The removals come in name order: OLDSKVSTORE, SKV02, SKV03, SKV04.
+    fso().beforeNth(Fso::Op::DeleteFolder, 3,
+                    [&] { QVERIFY(QDir().rename(tree.path("skvlower/mooney"), tree.path("SKV03/mooney"))); });
+
+    OptFrm dialog;
+    dialog.Form_Load();
+    dialog.AFBtn[1]->click();
+
+    QVERIFY(tree.exists("SKV03/mooney/aircraft.cfg"));
+    QVERIFY(tree.exists("SKV03/Jets.SKV"));
+    for (const QString& gone : {"OLDSKVSTORE", "SKV02", "SKV04"})
+        QVERIFY2(!tree.exists(gone), qPrintable(gone));
+    QVERIFY(QFile::exists(catFilePath()));
+    QCOMPARE(scripted.messages.size(), 2);
+    QCOMPARE(scripted.messages[1].prompt, "Something came into these storage folders while they were removed," + CRLF +
+                                              "so they stay with what is in them, and so does the category file:" +
+                                              CRLF + "\"Jets\" in the folder SKV03" + CRLF + CRLF +
+                                              "Restore again to move their aircraft and delete the categories.");
 }
 
 QTEST_MAIN(OptionsRestoreTest)

@@ -26,17 +26,6 @@ using skv::test::catRecord;
 using skv::test::lines;
 using skv::test::writeCatFile;
 
-namespace {
-
-// The standard tree with a second category, "Warbirds" (record 2, storage folder SKV02, one aircraft).
-void addWarbirds(const test::FsTree& tree) {
-    QCOMPARE(AddCat("Warbirds"), 2);
-    tree.addAircraft("SKV02/spitfire", {{"Supermarine Spitfire", "spit"}});
-    tree.createFile("SKV02/Warbirds.SKV");
-}
-
-} // namespace
-
 class OrganiserMainFormTest : public QObject {
     Q_OBJECT
 private slots:
@@ -265,13 +254,7 @@ void OrganiserMainFormTest::missingStorageFolderShowsEmptyList() {
 }
 
 void OrganiserMainFormTest::transferButtonsFollowTheColumns() {
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    state().FsPath = tree.fsPath();
-    IniCat();
-    addWarbirds(tree);
-    test::Organiser::fill();
+    const test::Organiser organiser;
     MainForm& form = mainForm();
     QVERIFY(!form.TrfBtn[0]->isEnabled() && !form.TrfBtn[1]->isEnabled());
     selectCatLine(kRight, 1);
@@ -285,13 +268,7 @@ void OrganiserMainFormTest::transferButtonsFollowTheColumns() {
 }
 
 void OrganiserMainFormTest::codeSelectionRunsClickOnce() {
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    state().FsPath = tree.fsPath();
-    IniCat();
-    addWarbirds(tree);
-    test::Organiser::fill();
+    const test::Organiser organiser;
     MainForm& form = mainForm();
     QSignalSpy catClicks(form.CatLst[kLeft], &SortedList::lineClick);
     QSignalSpy planeClicks(form.PlanesLst[kLeft], &SortedList::lineClick);
@@ -375,15 +352,9 @@ void OrganiserMainFormTest::closingEndsProgram() {
 }
 
 void OrganiserMainFormTest::enterPressesFocusedButton() {
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    state().FsPath = tree.fsPath();
-    IniCat();
-    test::Organiser::fill();
-    test::ScriptedUi scripted;
+    test::Organiser organiser;
+    test::ScriptedUi& scripted = organiser.ui;
     scripted.answers = {1, 7};
-    setUi(&scripted);
     state().DefPlaneUnknown = true;
     MainForm& form = mainForm();
     form.show();

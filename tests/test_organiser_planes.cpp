@@ -1,4 +1,5 @@
 #include "app/Shared.h"
+#include "organiser/AircraftReading.h"
 #include "organiser/Planes.h"
 #include "platform/Fso.h"
 #include "platform/SkvError.h"
@@ -9,7 +10,6 @@
 
 #include <QDir>
 #include <QTest>
-#include <QThreadPool>
 
 using namespace skv;
 
@@ -37,6 +37,7 @@ private slots:
     void rereadSeesWhatChanged();
     void readingAheadHoldsOnlyForTheSameFolders_data();
     void readingAheadHoldsOnlyForTheSameFolders();
+    void oneByOneReadMeetsTheFault();
     void manyTitlesAndLongPathsFitWhole();
     void lineText_data();
     void lineText();
@@ -101,19 +102,25 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder_data() {
     QTest::addColumn<QString>("defPlanePath");
     QTest::addColumn<bool>("unknown");
     QTest::addColumn<int>("marked");
-    QTest::newRow("identified") << "AIRCRAFT/c182" << false << 1;
-    QTest::newRow("never identified") << QString() << true << 0;
-    QTest::newRow("identified, a later run failed") << "AIRCRAFT/c182" << true << 1;
-    QTest::newRow("a folder of three titles") << "AIRCRAFT/dc3" << false << 3;
+    QTest::addColumn<QString>("lookAlike"); // a folder added beside c182 with its title, its name in other letter case
+    QTest::newRow("identified") << "AIRCRAFT/c182" << false << 1 << "";
+    QTest::newRow("never identified") << QString() << true << 0 << "";
+    QTest::newRow("identified, a later run failed") << "AIRCRAFT/c182" << true << 1 << "";
+    QTest::newRow("a folder of three titles") << "AIRCRAFT/dc3" << false << 3 << "";
+    QTest::newRow("c182 identified, C182 beside it") << "AIRCRAFT/c182" << false << 1 << "C182";
+    QTest::newRow("C182 identified, c182 beside it") << "AIRCRAFT/C182" << false << 1 << "C182";
 }
 
 void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
     QFETCH(QString, defPlanePath);
     QFETCH(bool, unknown);
     QFETCH(int, marked);
+    QFETCH(QString, lookAlike);
     test::TestEnv env;
     test::FsTree tree;
     tree.makeStandard();
+    if (!lookAlike.isEmpty())
+        tree.addAircraft("AIRCRAFT/" + lookAlike, {{"Cessna Skylane 182S", "c182"}});
     state().FsPath = tree.fsPath();
     state().DefPlanePath = defPlanePath.isEmpty() ? QString() : tree.fsPath() + defPlanePath;
     state().DefPlaneUnknown = unknown;
@@ -121,6 +128,8 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
     for (const PlaneRec& row : readCatPlanes(tree.fsPath() + "AIRCRAFT/")) {
         QCOMPARE(row.IsDefault, row.Path == state().DefPlanePath);
         count += row.IsDefault ? 1 : 0;
+        if (row.IsDefault)
+            QVERIFY(row.Path.endsWith(defPlanePath));
     }
     QCOMPARE(count, marked);
 }
@@ -128,23 +137,25 @@ void OrganiserPlanesTest::defaultMarkFollowsTheIdentifiedFolder() {
 // Two fills in a row may share one reading of the folder, but never past a change they could show.
 void OrganiserPlanesTest::rereadSeesWhatChanged_data() {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("eventLoop");
+    QTest::addColumn<bool>("startUpDone");
     QTest::addColumn<QStringList>("lines");
     const QStringList before{"Beech Baron", "Cessna Skylane"};
     QTest::newRow("nothing changed") << QString() << false << before;
+    QTest::newRow("a title edited while start-up keeps its reading") << "title" << false << before;
     QTest::newRow("a folder added") << "add" << false << QStringList{"Beech Baron", "Cessna Skylane", "Piper Cub"};
     QTest::newRow("a folder taken away") << "remove" << false << QStringList{"Cessna Skylane"};
     QTest::newRow("the default aircraft identified")
         << "default" << false << QStringList{"Beech Baron", "|> Cessna Skylane [DEFAULT]"};
-    QTest::newRow("a title edited, the event loop ran")
+    QTest::newRow("a title edited, start-up done")
         << "title" << true << QStringList{"Beech Baron", "Cessna Skylane II"};
 }
 
 void OrganiserPlanesTest::rereadSeesWhatChanged() {
     QFETCH(QString, change);
-    QFETCH(bool, eventLoop);
+    QFETCH(bool, startUpDone);
     QFETCH(QStringList, lines);
     test::TestEnv env;
+    aircraftReading().keepReadings(true);
     test::FsTree tree;
     state().FsPath = tree.fsPath();
     state().DefPlanePath.clear();
@@ -160,30 +171,35 @@ void OrganiserPlanesTest::rereadSeesWhatChanged() {
         state().DefPlanePath = tree.path("SKV02/c182");
     else if (change == "title")
         tree.addAircraft("SKV02/c182", {{"Cessna Skylane II", "c182"}});
-    if (eventLoop)
-        QCoreApplication::processEvents();
+    if (startUpDone)
+        aircraftReading().keepReadings(false);
     QCOMPARE(::lines(readCatPlanes(folder)), lines);
 }
 
 // Start-up reads the FS active folder ahead; the fill takes that reading only while the folder has the
-// same sub-folders, no test fault waits for a read, and the event loop has not run.
+// same sub-folders and nothing has forgotten it.
 void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders_data() {
     QTest::addColumn<QString>("change");
     QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("folders");
     const QStringList before{"Beech Baron", "Cessna Skylane"};
-    QTest::newRow("a title edited meanwhile: the reading ahead is taken") << "title" << before;
-    QTest::newRow("a folder added") << "add" << QStringList{"Beech Baron", "Cessna Skylane", "Piper Cub"};
-    QTest::newRow("a folder taken away") << "remove" << QStringList{"Cessna Skylane"};
-    QTest::newRow("a folder renamed") << "rename" << before;
-    QTest::newRow("a title edited, the event loop ran")
-        << "title loop" << QStringList{"Beech Baron", "Cessna Skylane II"};
-    QTest::newRow("a title edited, a read fault armed") << "title fault" << QStringList{};
-    QTest::newRow("another folder filled") << "other" << QStringList{"Piper Cub"};
+    const QStringList folders{"baron", "c182"};
+    QTest::newRow("a title edited meanwhile: the reading ahead is taken") << "title" << before << folders;
+    QTest::newRow("a folder added") << "add" << QStringList{"Beech Baron", "Cessna Skylane", "Piper Cub"}
+                                    << QStringList{"baron", "c182", "cub"};
+    QTest::newRow("a folder taken away") << "remove" << QStringList{"Cessna Skylane"} << QStringList{"c182"};
+    QTest::newRow("a folder renamed") << "rename" << before << QStringList{"Baron", "c182"};
+    QTest::newRow("a title edited, start-up done")
+        << "title done" << QStringList{"Beech Baron", "Cessna Skylane II"} << folders;
+    QTest::newRow("a title edited, the folder forgotten")
+        << "title forget" << QStringList{"Beech Baron", "Cessna Skylane II"} << folders;
+    QTest::newRow("another folder filled") << "other" << QStringList{"Piper Cub"} << QStringList{"cub"};
 }
 
 void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders() {
     QFETCH(QString, change);
     QFETCH(QStringList, lines);
+    QFETCH(QStringList, folders);
     test::TestEnv env;
     test::FsTree tree;
     state().FsPath = tree.fsPath();
@@ -194,9 +210,10 @@ void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders() {
     tree.addAircraft("SKV02/baron", {{"Beech Baron", "baron"}});
     tree.addAircraft("SKV02/c182", {{"Cessna Skylane", "c182"}});
     tree.addAircraft("SKV03/cub", {{"Piper Cub", "cub"}});
+    aircraftReading().keepReadings(true);
     readCatPlanesAhead(tree.path("SKV02/"));
     // The reading ahead has read every file before anything changes.
-    QThreadPool::globalInstance()->waitForDone();
+    aircraftReading().stopThreads();
     if (change.startsWith("title"))
         tree.addAircraft("SKV02/c182", {{"Cessna Skylane II", "c182"}});
     else if (change == "add")
@@ -205,22 +222,41 @@ void OrganiserPlanesTest::readingAheadHoldsOnlyForTheSameFolders() {
         QVERIFY(QDir(tree.path("SKV02/baron")).removeRecursively());
     else if (change == "rename")
         QVERIFY(QDir(tree.path("SKV02")).rename("baron", "Baron"));
-    if (change.endsWith("loop"))
-        QCoreApplication::processEvents();
-    if (change.endsWith("fault")) {
-        // The fault comes at the fill's own read.
-        fso().failNth(Fso::Op::Read, 1);
-        const test::ChildResult child = test::runInChild([&] { readCatPlanes(tree.path("SKV02/")); });
-        fso().clearFaults();
-        QVERIFY(!child.returned);
-        QVERIFY(!child.standardBoxes.isEmpty() && child.standardBoxes[0].startsWith("GetPlaneNameErr : "));
-        return;
-    }
+    if (change.endsWith("done"))
+        aircraftReading().keepReadings(false);
+    if (change.endsWith("forget"))
+        aircraftReading().forget(tree.path("SKV02/c182"));
     const QString folder = tree.path(change == "other" ? "SKV03/" : "SKV02/");
-    QStringList shown = ::lines(readCatPlanes(folder));
-    shown.erase(std::remove_if(shown.begin(), shown.end(), [](const QString& line) { return line.startsWith("Zz"); }),
-                shown.end());
+    QStringList shown;
+    QStringList paths;
+    for (const PlaneRec& row : readCatPlanes(folder)) {
+        if (row.Title.startsWith("Zz"))
+            continue;
+        shown.append(planeLine(row));
+        paths.append(row.Path);
+    }
     QCOMPARE(shown, lines);
+    QStringList expectedPaths;
+    for (const QString& name : folders)
+        expectedPaths.append(folder + name);
+    QCOMPARE(paths, expectedPaths);
+}
+
+// With the one-by-one read a test chose, nothing is read ahead: a read fault comes at the fill's own read.
+void OrganiserPlanesTest::oneByOneReadMeetsTheFault() {
+    test::TestEnv env;
+    test::FsTree tree;
+    state().FsPath = tree.fsPath();
+    for (int i = 0; i < 40; ++i)
+        tree.addAircraft(QStringLiteral("SKV02/x%1").arg(i), {{QStringLiteral("Zz %1").arg(i), "x"}});
+    aircraftReading().setOneByOne(true);
+    aircraftReading().keepReadings(true);
+    readCatPlanesAhead(tree.path("SKV02/"));
+    fso().failNth(Fso::Op::Read, 1);
+    const test::ChildResult child = test::runInChild([&] { readCatPlanes(tree.path("SKV02/")); });
+    fso().clearFaults();
+    QVERIFY(!child.returned);
+    QVERIFY(!child.standardBoxes.isEmpty() && child.standardBoxes[0].startsWith("GetPlaneNameErr : "));
 }
 
 void OrganiserPlanesTest::manyTitlesAndLongPathsFitWhole() {

@@ -1,9 +1,9 @@
+#include "app/Artwork.h"
 #include "app/Shared.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
-#include "organiser/Pictures.h"
 #include "support/FsTree.h"
 #include "support/Organiser.h"
 #include "support/Screens.h"
@@ -79,7 +79,7 @@ void OrganiserScreensTest::backgroundIsInTheWindowsImageWhereNoControlCovers() {
     QImage picture(656, 516, QImage::Format_RGB32);
     {
         QPainter p(&picture);
-        paintMainBackground(p);
+        artwork::paintMainBackground(p);
     }
     const QImage screen = form.screen()->grabWindow(form.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     const QImage grabbed = form.grab().toImage().convertToFormat(QImage::Format_RGB32);

@@ -7,7 +7,7 @@
 #include "platform/SettingsStore.h"
 #include "support/FsTree.h"
 #include "support/Lists.h"
-#include "support/ScriptedUi.h"
+#include "support/Started.h"
 #include "support/TestEnv.h"
 
 #include <QBuffer>
@@ -19,9 +19,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace skv;
 
@@ -35,35 +33,14 @@ void writePicture(const test::FsTree& tree, const QString& relative, int width, 
     QVERIFY(image.save(tree.path(relative), format));
 }
 
-// A file under a path of bytes, which need not be UTF-8.
-void writeRaw(const QByteArray& path, const QByteArray& content) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
-    ::close(fd);
+// Makes the line of the title current on that side, as a click does, and double-clicks it.
+void doubleClick(const QString& title, int side = kLeft) {
+    SortedList* list = mainForm().PlanesLst[side];
+    const int found = test::lineContaining(list, title);
+    QVERIFY(found >= 0);
+    list->selectLine(found);
+    mainForm().PlanesLst_DblClick(side);
 }
-
-// The standard tree with Start's fill of the main window; the aircraft folder "c182" holds the files.
-struct Started {
-    test::TestEnv env;
-    test::FsTree tree;
-    test::ScriptedUi scripted;
-
-    Started() {
-        tree.makeStandard();
-        settings::set("FsPath", tree.fsPath());
-        setUi(&scripted);
-    }
-    void start() { Start(); }
-    // Makes the line of the title current on that side, as a click does, and double-clicks it.
-    void doubleClick(const QString& title, int side = kLeft) {
-        SortedList* list = mainForm().PlanesLst[side];
-        const int found = test::lineContaining(list, title);
-        QVERIFY(found >= 0);
-        list->selectLine(found);
-        mainForm().PlanesLst_DblClick(side);
-    }
-};
 
 QList<int> widths(const PctForm& viewer) {
     QList<int> out;
@@ -142,7 +119,7 @@ void PicturesViewerTest::fillsOneImagePerPicture() {
     QFETCH(QStringList, files);
     QFETCH(QList<int>, expected);
     QFETCH(bool, arrows);
-    Started started;
+    test::Started started;
     int width = 20;
     for (const QString& file : files) {
         const QString relative = "AIRCRAFT/c182/" + file;
@@ -155,7 +132,7 @@ void PicturesViewerTest::fillsOneImagePerPicture() {
         width += 10;
     }
     started.start();
-    started.doubleClick("Cessna Skylane 182S");
+    doubleClick("Cessna Skylane 182S");
 
     PctForm* viewer = loadedPctForm();
     QVERIFY(viewer);
@@ -182,13 +159,13 @@ void PicturesViewerTest::fillsOneImagePerPicture() {
 }
 
 void PicturesViewerTest::stepsForwardAndBack() {
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/dc3/one.bmp", 20);
     writePicture(started.tree, "AIRCRAFT/dc3/two.gif", 30);
     writePicture(started.tree, "AIRCRAFT/dc3/three.jpg", 40);
     started.start();
     // Any line of a folder with several aircraft shows that folder's pictures.
-    started.doubleClick("Douglas DC-3 Classic");
+    doubleClick("Douglas DC-3 Classic");
     PctForm& viewer = *loadedPctForm();
     QPushButton* next = viewer.ImgCmd[0];
     QPushButton* previous = viewer.ImgCmd[1];
@@ -214,11 +191,11 @@ void PicturesViewerTest::stepsForwardAndBack() {
 }
 
 void PicturesViewerTest::laterActivationLeavesTheViewer() {
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/c182/one.bmp", 20);
     writePicture(started.tree, "AIRCRAFT/c182/two.bmp", 30);
     started.start();
-    started.doubleClick("Cessna");
+    doubleClick("Cessna");
     PctForm& viewer = *loadedPctForm();
     viewer.ImgCmd[0]->click();
     // The user works in the main window, then comes back to the viewer.
@@ -235,18 +212,18 @@ void PicturesViewerTest::laterActivationLeavesTheViewer() {
 }
 
 void PicturesViewerTest::nextDoubleClickBuildsItAnew() {
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/c182/one.bmp", 20);
     writePicture(started.tree, "AIRCRAFT/c182/two.bmp", 30);
     writePicture(started.tree, "AIRCRAFT/b737/737.jpg", 70);
     started.start();
-    started.doubleClick("Cessna");
+    doubleClick("Cessna");
     QPointer<PctForm> first = loadedPctForm();
     first->ImgCmd[0]->click();
     first->resize(400, 300);
     first->move(200, 250);
     // The other column's list, another aircraft.
-    started.doubleClick("Boeing", kRight);
+    doubleClick("Boeing", kRight);
     QVERIFY(first.isNull());
     PctForm& second = *loadedPctForm();
     QCOMPARE(widths(second), QList<int>{70});
@@ -256,7 +233,7 @@ void PicturesViewerTest::nextDoubleClickBuildsItAnew() {
 }
 
 void PicturesViewerTest::doubleClickWithoutAircraftDoesNothing() {
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/b737/737.jpg", 70);
     started.start();
     // An empty list: no current line.
@@ -265,10 +242,10 @@ void PicturesViewerTest::doubleClickWithoutAircraftDoesNothing() {
     QVERIFY(!loadedPctForm());
 
     // An open viewer stays when the folder of the line clicked next has gone.
-    started.doubleClick("Boeing", kRight);
+    doubleClick("Boeing", kRight);
     QPointer<PctForm> open = loadedPctForm();
     QVERIFY(QDir(started.tree.path("AIRCRAFT/c182")).removeRecursively());
-    started.doubleClick("Cessna", kRight);
+    doubleClick("Cessna", kRight);
     QVERIFY(!open.isNull());
     QCOMPARE(widths(*open), QList<int>{70});
     // The pictures were loaded: the viewer keeps them when their folder goes.
@@ -278,13 +255,13 @@ void PicturesViewerTest::doubleClickWithoutAircraftDoesNothing() {
 
 // The pictures of the folder whose name ends in a blank, not those of its namesake without one.
 void PicturesViewerTest::folderNameEndingInBlank() {
-    Started started;
+    test::Started started;
     started.tree.addAircraft("AIRCRAFT/Jodel ", {{"Jodel DR-1050", "jodel"}});
     writePicture(started.tree, "AIRCRAFT/Jodel /jodel.bmp", 90);
     started.tree.addAircraft("AIRCRAFT/Jodel", {{"Jodel D-11", "d11"}});
     writePicture(started.tree, "AIRCRAFT/Jodel/d11.bmp", 100);
     started.start();
-    started.doubleClick("Jodel DR-1050");
+    doubleClick("Jodel DR-1050");
     QVERIFY(loadedPctForm());
     QCOMPARE(widths(*loadedPctForm()), QList<int>{90});
 }
@@ -301,20 +278,20 @@ void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName_data() {
 void PicturesViewerTest::readsOnlyRegularFilesOfAnyFolderName() {
     QFETCH(QByteArray, folder);
     QFETCH(QString, odd);
-    Started started;
+    test::Started started;
     const QByteArray path = QFile::encodeName(started.tree.path("AIRCRAFT")) + '/' + folder;
     QVERIFY(::mkdir(path.constData(), 0755) == 0);
-    writeRaw(path + "/aircraft.cfg", "[FLTSIM.0]\r\ntitle=Eclair 300\r\nsim=eclair\r\n");
+    test::writeRaw(path + "/aircraft.cfg", "[FLTSIM.0]\r\ntitle=Eclair 300\r\nsim=eclair\r\n");
     QImage image(70, 10, QImage::Format_RGB32);
     image.fill(Qt::red);
     QByteArray png;
     QBuffer buffer(&png);
     QVERIFY(image.save(&buffer, "PNG"));
-    writeRaw(path + "/a.bmp", png);
+    test::writeRaw(path + "/a.bmp", png);
     if (odd == "fifo")
         QVERIFY(::mkfifo((path + "/b.gif").constData(), 0644) == 0);
     started.start();
-    started.doubleClick("Eclair 300");
+    doubleClick("Eclair 300");
     QVERIFY(loadedPctForm());
     QCOMPARE(widths(*loadedPctForm()), QList<int>{70});
     fso().DeleteFolder(fromDiskName(path));
@@ -330,11 +307,11 @@ void PicturesViewerTest::resizeStretchesEveryPicture_data() {
 // Each picture fills the window to its last pixel at the right and the bottom, in any size.
 void PicturesViewerTest::resizeStretchesEveryPicture() {
     QFETCH(QSize, size);
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/c182/one.bmp", 20);
     writePicture(started.tree, "AIRCRAFT/c182/two.bmp", 30);
     started.start();
-    started.doubleClick("Cessna");
+    doubleClick("Cessna");
     PctForm& viewer = *loadedPctForm();
     viewer.resize(size);
     const QRect client = viewer.rect();
@@ -360,9 +337,9 @@ void PicturesViewerTest::resizeStretchesEveryPicture() {
 }
 
 void PicturesViewerTest::closeButtonUnloads() {
-    Started started;
+    test::Started started;
     started.start();
-    started.doubleClick("Cessna");
+    doubleClick("Cessna");
     QPointer<PctForm> viewer = loadedPctForm();
     QCOMPARE(widths(*viewer), QList<int>{167});
     QTest::mouseClick(viewer->ExitBtn, Qt::LeftButton);
@@ -373,7 +350,7 @@ void PicturesViewerTest::closeButtonUnloads() {
 }
 
 void PicturesViewerTest::realDoubleClickOpensViewer() {
-    Started started;
+    test::Started started;
     writePicture(started.tree, "AIRCRAFT/b737/737.jpg", 70);
     started.start();
     MainForm& form = mainForm();

@@ -18,15 +18,15 @@
 #include "support/Organiser.h"
 #include "support/Trash.h"
 
-#include <QHash>
 #include <QLabel>
-#include <QMutex>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -155,6 +155,11 @@ bool diskExists(const QByteArray& path) {
     return ::lstat(path.constData(), &st) == 0;
 }
 
+QByteArray readDisk(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
 int errorNumber(const std::function<void()>& action, QString* text = nullptr) {
     try {
         action();
@@ -186,10 +191,16 @@ private slots:
     void removeEmptyFolderRemovesNothingInside();
     void contentsGivesFilesAndFoldersFromOneListing();
     void fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder();
-    void readsEachAsWrittenOnThreadsAndLeavesTheRest();
+    void readsAsWrittenAndLeavesTheRest();
     void subFolderPrintTellsOtherNames();
     void readsWholeFilesOfAnySize_data();
     void readsWholeFilesOfAnySize();
+    void filesTooLargeAreNotRead_data();
+    void filesTooLargeAreNotRead();
+    void writesNeverGoThroughALink_data();
+    void writesNeverGoThroughALink();
+    void systemErrorsNameTheirCause_data();
+    void systemErrorsNameTheirCause();
 };
 
 void FsoTest::costPerFolderDoesNotGrow_data() {
@@ -251,11 +262,15 @@ void FsoTest::diskNamesRoundTrip_data() {
                            << QString::fromUtf8("Éclair");
     QTest::newRow("Windows-1252 byte") << QByteArray("\xc9"
                                                      "clair 300")
-                                       << QString::fromUtf8("\uFFFDclair 300");
+                                       << QString::fromUtf8("Éclair 300");
+    QTest::newRow("Windows-1252 bytes above 0x7F and below 0xA0")
+        << QByteArray("\x80 \x8a\x9f") << QString::fromUtf8("€ ŠŸ");
+    QTest::newRow("byte Windows-1252 leaves undefined")
+        << QByteArray("a\x81\x9d") << QString::fromUtf8("a\uFFFD\uFFFD");
     QTest::newRow("blank at the end") << QByteArray("Zlin ") << "Zlin ";
-    QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QString::fromUtf8("a\uFFFD\uFFFD");
-    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\x89") << QString::fromUtf8("\uFFFD\uFFFD\uFFFD");
-    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("\uFFFD\uFFFD");
+    QTest::newRow("cut sequence at the end") << QByteArray("a\xe2\x82") << QString::fromUtf8("aâ‚");
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xb3\x89") << QString::fromUtf8("í³‰");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QString::fromUtf8("À¯");
     QTest::newRow("four-byte letter") << QByteArray("\xf0\x9d\x90\x80") << QString::fromUtf8("\U0001D400");
 }
 
@@ -294,33 +309,58 @@ void FsoTest::bytesOfAnyNameListedMovedAndRead() {
     // A message names the folder as a person can read it.
     QString text;
     QCOMPARE(errorNumber([&] { fso.DeleteFolder(subs[0].Path); }, &text), err::PathNotFound);
-    QVERIFY2(text.contains(QString::fromUtf8("\uFFFDclair 300")), qPrintable(text));
+    QVERIFY2(text.contains(QString::fromUtf8("Éclair 300")), qPrintable(text));
     fso.DeleteFolder(tree.path("skvtrash"));
     QVERIFY(!diskExists(diskPath(tree.fsPath(), "SKVTRASH")));
 }
 
 void FsoTest::onlyRegularFilesAreRead_data() {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("pipe") << "fifo";
-    QTest::newRow("link to an endless device") << "zero";
-    QTest::newRow("folder") << "folder";
+    QTest::addColumn<QString>("name"); // as the disk spells it; it is read as "aircraft.cfg"
+    QTest::addColumn<int>("number");   // what reading it raises; 0: no file stands there
+    for (const QString name : {"aircraft.cfg", "Aircraft.cfg"}) {
+        QTest::addRow("pipe, %s", qPrintable(name)) << "fifo" << name << int(err::PathFileAccess);
+        QTest::addRow("link to an endless device, %s", qPrintable(name)) << "zero" << name << int(err::PathFileAccess);
+        QTest::addRow("link in a loop, %s", qPrintable(name)) << "loop" << name << int(err::PathFileAccess);
+        QTest::addRow("link leading nowhere, %s", qPrintable(name)) << "dangling" << name << 0;
+        QTest::addRow("folder, %s", qPrintable(name)) << "folder" << name << 0;
+    }
 }
 
+// Whatever the case of its name, a thing that is no regular file is either no file at all (a folder, a
+// link leading nowhere) or a file that cannot be read: never a hidden aircraft one way and an error the other.
 void FsoTest::onlyRegularFilesAreRead() {
     QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(int, number);
     test::FsTree tree;
     tree.createDir("AIRCRAFT/plane");
-    const QByteArray cfg = QFile::encodeName(tree.path("AIRCRAFT/plane/aircraft.cfg"));
+    const QByteArray cfg = QFile::encodeName(tree.path("AIRCRAFT/plane/" + name));
     if (kind == "fifo")
         QVERIFY(::mkfifo(cfg.constData(), 0644) == 0);
     else if (kind == "zero")
         QVERIFY(::symlink("/dev/zero", cfg.constData()) == 0);
+    else if (kind == "loop")
+        QVERIFY(::symlink(cfg.constData(), cfg.constData()) == 0);
+    else if (kind == "dangling")
+        QVERIFY(::symlink("no such file", cfg.constData()) == 0);
     else
         QVERIFY(::mkdir(cfg.constData(), 0755) == 0);
     Fso fso;
-    QCOMPARE(fso.FileExists(tree.path("AIRCRAFT/plane/Aircraft.cfg")), kind != "folder");
-    const int number = errorNumber([&] { fso.ReadBytes(tree.path("AIRCRAFT/plane/Aircraft.cfg")); });
-    QVERIFY(number == (kind == "folder" ? err::PermissionDenied : err::PathFileAccess));
+    const QString path = tree.path("AIRCRAFT/plane/aircraft.cfg");
+    QByteArray bytes;
+    bool found = false;
+    QString text;
+    QCOMPARE(errorNumber([&] { found = fso.ReadExistingFile(path, bytes); }, &text), number);
+    QVERIFY(!found);
+    if (number != 0)
+        QVERIFY2(text.endsWith(QDir::toNativeSeparators(path)), qPrintable(text));
+    if (kind == "fifo" || kind == "zero") {
+        QVERIFY(fso.FileExists(path));
+        QCOMPARE(errorNumber([&] { fso.ReadBytes(path); }), int(err::PathFileAccess));
+    }
+    if (kind == "folder")
+        QCOMPARE(errorNumber([&] { fso.ReadBytes(path); }), int(err::PermissionDenied));
 }
 
 void FsoTest::moveToAnotherFileSystemSaysSo() {
@@ -422,12 +462,12 @@ void FsoTest::fillOfAWindowsCasedTreeListsOnlyTheCategorysFolder() {
     QVERIFY2(fso().counts().listings <= 2, qPrintable(QString::number(fso().counts().listings)));
 }
 
-// The threaded read takes every regular file that stands as written or, when nothing does, the first
+// The read as written takes every regular file that stands as written or, when nothing does, the first
 // name in byte order that differs from it only in the case of ASCII letters, as the lookup in any case
-// would; it gives each file's bytes with its own position and leaves the rest (nothing, a pipe, a folder,
-// an endless device, a name written as it stands but unreadable, a name not in ASCII spelled otherwise)
-// to the one-by-one read; with a read fault armed, it leaves everything, and the fault comes there.
-void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
+// would; it leaves the rest (nothing, a pipe, a folder, an endless device, a name written as it stands but
+// unreadable, a name not in ASCII spelled otherwise) to the one-by-one read. It consults no fault hook:
+// the one-by-one read does.
+void FsoTest::readsAsWrittenAndLeavesTheRest() {
     test::FsTree tree;
     QStringList paths;
     QList<bool> expected;
@@ -470,8 +510,11 @@ void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
             tree.createFile(folder + "/AIRCRAFT.CFG", content);
             break;
         case 8:
-            name = QString::fromUtf8("\xc3\x89" "clair.cfg");
-            tree.createFile(folder + QString::fromUtf8("/\xc3\xa9" "clair.cfg"), content);
+            name = QString::fromUtf8("\xc3\x89"
+                                     "clair.cfg");
+            tree.createFile(folder + QString::fromUtf8("/\xc3\xa9"
+                                                       "clair.cfg"),
+                            content);
             break;
         default:
             tree.createDir(folder);
@@ -481,20 +524,14 @@ void FsoTest::readsEachAsWrittenOnThreadsAndLeavesTheRest() {
         contents.append(readable ? content : QByteArray());
     }
     Fso fso;
-    QMutex guard;
-    QHash<qsizetype, QByteArray> given;
-    const QList<bool> read = fso.ReadEachAsWritten(paths, [&](qsizetype i, const QByteArray& bytes) {
-        QMutexLocker lock(&guard);
-        given.insert(i, bytes);
-    });
-    QCOMPARE(read, expected);
-    QCOMPARE(given.size(), expected.count(true));
-    for (auto it = given.cbegin(); it != given.cend(); ++it)
-        QCOMPARE(it.value(), contents[it.key()]);
-
     fso.failNth(Fso::Op::Read, 1);
-    QCOMPARE(fso.ReadEachAsWritten(paths, [](qsizetype, const QByteArray&) { QFAIL("read with a fault armed"); }),
-             QList<bool>(paths.size(), false));
+    qint64 stats = 0;
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        QByteArray bytes;
+        QCOMPARE(Fso::ReadAsWritten(paths[i], bytes, stats), expected[i]);
+        QCOMPARE(bytes, contents[i]);
+    }
+    QVERIFY(stats >= paths.size() / 2);
     QByteArray bytes;
     QCOMPARE(errorNumber([&] { fso.ReadExistingFile(paths[0], bytes); }), 70);
 }
@@ -545,6 +582,147 @@ void FsoTest::readsWholeFilesOfAnySize() {
     QCOMPARE(bytes, content);
     QVERIFY(!fso.ReadExistingFile(tree.path("AIRCRAFT/a/other.cfg"), bytes));
     QVERIFY(!fso.ReadExistingFile(tree.path("AIRCRAFT/A"), bytes)); // a folder is no file
+}
+
+void FsoTest::filesTooLargeAreNotRead_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << kLargestReadFile << true;
+    QTest::newRow("one byte more") << kLargestReadFile + 1 << false;
+    QTest::newRow("2 GiB") << (qint64(2) << 30) << false;
+}
+
+// A sparse file takes no room on the disk; read, it would take its whole size in memory.
+void FsoTest::filesTooLargeAreNotRead() {
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    test::FsTree tree;
+    tree.createFile("AIRCRAFT/big/Aircraft.cfg");
+    QVERIFY(::truncate(QFile::encodeName(tree.path("AIRCRAFT/big/Aircraft.cfg")).constData(), off_t(size)) == 0);
+    const QString asWritten = tree.path("AIRCRAFT/big/Aircraft.cfg");
+    const QString otherCase = tree.path("AIRCRAFT/big/aircraft.cfg");
+    struct rusage before {};
+    ::getrusage(RUSAGE_SELF, &before);
+    Fso fso;
+    QByteArray bytes;
+    QString text;
+    for (const QString& path : {asWritten, otherCase}) {
+        QCOMPARE(errorNumber([&] { fso.ReadExistingFile(path, bytes); }, &text), read ? 0 : int(err::PathFileAccess));
+        QCOMPARE(errorNumber([&] { fso.ReadBytes(path); }, &text), read ? 0 : int(err::PathFileAccess));
+        if (!read)
+            QCOMPARE(text, "Too large to be read (more than 16 MiB): " + QDir::toNativeSeparators(path));
+    }
+    // The threads' read leaves it to the one-by-one read above, which says why.
+    qint64 stats = 0;
+    for (const QString& path : {asWritten, otherCase})
+        QCOMPARE(Fso::ReadAsWritten(path, bytes, stats), read);
+    QCOMPARE(errorNumber([&] { fso.CopyFile(asWritten, tree.path("copy")); }), read ? 0 : int(err::PathFileAccess));
+    bytes.clear();
+    struct rusage after {};
+    ::getrusage(RUSAGE_SELF, &after);
+    if (!read) // the peak, in KiB: nothing near the file's size was ever taken
+        QVERIFY2(after.ru_maxrss - before.ru_maxrss < 8 * 1024, qPrintable(QString::number(after.ru_maxrss)));
+}
+
+void FsoTest::writesNeverGoThroughALink_data() {
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<QString>("planted"); // the name the link stands at
+    QTest::addColumn<QString>("link");    // "symbolic", "hard" or "nowhere" (a link to a missing outside file)
+    QTest::addColumn<QByteArray>("result");
+    for (const QString link : {"symbolic", "hard", "nowhere"}) {
+        const QByteArray patched = link == "nowhere" ? QByteArray("\0\0new", 5) : QByteArray("ounewde");
+        QTest::addRow("WriteBytes, %s", qPrintable(link)) << "WriteBytes"
+                                                          << "fs2000.cfb" << link << QByteArray("new");
+        QTest::addRow("CreateTextFile, %s", qPrintable(link))
+            << "CreateTextFile"
+            << "AIRCRAFT/FS Aircraft.SKV" << link << QByteArray("new");
+        QTest::addRow("CopyFile, %s", qPrintable(link)) << "CopyFile"
+                                                        << "fs2000.cfb" << link << QByteArray("cfg");
+        QTest::addRow("WriteBytesAt, %s", qPrintable(link)) << "WriteBytesAt"
+                                                            << "SKV.DAT" << link << patched;
+        QTest::addRow("ReplaceFile's target, %s", qPrintable(link)) << "ReplaceFile"
+                                                                    << "fs2000.cfg" << link << QByteArray("new");
+        QTest::addRow("ReplaceFile's temporary file, %s", qPrintable(link))
+            << "ReplaceFile"
+            << "fs2000.cfg.skvtmp" << link << QByteArray("new");
+    }
+}
+
+// Links planted in the FS2000 folder never let a write reach a file outside it: the link is replaced by
+// a file of the folder's own, and the outside file keeps every byte.
+void FsoTest::writesNeverGoThroughALink() {
+    QFETCH(QString, write);
+    QFETCH(QString, planted);
+    QFETCH(QString, link);
+    QFETCH(QByteArray, result);
+    test::FsTree tree;
+    if (planted != "fs2000.cfg")
+        tree.createFile("fs2000.cfg", "cfg");
+    tree.createDir("AIRCRAFT");
+    QTemporaryDir outside;
+    const QByteArray outsideFile = QFile::encodeName(outside.path() + "/precious");
+    if (link != "nowhere")
+        writeDiskFile(outsideFile, "outside");
+    const QByteArray at = QFile::encodeName(tree.path(planted));
+    QVERIFY(link == "hard" ? ::link(outsideFile.constData(), at.constData()) == 0
+                           : ::symlink(outsideFile.constData(), at.constData()) == 0);
+
+    Fso fso;
+    const QString target = tree.path(planted.endsWith(".skvtmp") ? planted.chopped(7) : planted);
+    if (write == "WriteBytes")
+        fso.WriteBytes(target, "new");
+    else if (write == "CreateTextFile")
+        fso.CreateTextFile(target, "new");
+    else if (write == "CopyFile")
+        fso.CopyFile(tree.path("fs2000.cfg"), target);
+    else if (write == "WriteBytesAt")
+        fso.WriteBytesAt(target, 2, "new");
+    else
+        fso.ReplaceFile(target, "new");
+
+    if (link == "nowhere")
+        QVERIFY(!diskExists(outsideFile));
+    else
+        QCOMPARE(readDisk(outside.path() + "/precious"), QByteArray("outside"));
+    struct stat st {};
+    const QByteArray written = QFile::encodeName(target);
+    QVERIFY(::lstat(written.constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(int(st.st_nlink), 1);
+    QCOMPARE(readDisk(target), result);
+    QVERIFY(!diskExists(QFile::encodeName(target + ".skvtmp")));
+}
+
+void FsoTest::systemErrorsNameTheirCause_data() {
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("missing") << ENOENT << int(err::PathNotFound) << "Path not found";
+    QTest::newRow("a file where a folder goes") << ENOTDIR << int(err::PathNotFound) << "Path not found";
+    QTest::newRow("exists") << EEXIST << int(err::FileAlreadyExists) << "File already exists";
+    QTest::newRow("not empty") << ENOTEMPTY << int(err::FileAlreadyExists) << "File already exists";
+    QTest::newRow("access") << EACCES << int(err::PermissionDenied) << "Permission denied";
+    QTest::newRow("not permitted") << EPERM << int(err::PermissionDenied) << "Permission denied";
+    QTest::newRow("other file system") << EXDEV << int(err::OtherFileSystem)
+                                       << "Can't move a folder to another file system";
+    QTest::newRow("disk full") << ENOSPC << int(err::DiskFull) << "Disk full";
+    QTest::newRow("quota") << EDQUOT << int(err::DiskFull) << "Disk full";
+    QTest::newRow("read-only") << EROFS << int(err::PathFileAccess) << "Read-only file system";
+    QTest::newRow("busy") << EBUSY << int(err::PathFileAccess) << "In use by the system or another program";
+    QTest::newRow("too large") << EFBIG << int(err::PathFileAccess) << "Too large to be read (more than 16 MiB)";
+    QTest::newRow("a folder where a file goes") << EISDIR << int(err::PathFileAccess) << "Is a directory";
+    QTest::newRow("link loop") << ELOOP << int(err::PathFileAccess) << "Too many levels of symbolic links";
+}
+
+// Every cause keeps its own number and words, in the file layer and in the settings store alike.
+void FsoTest::systemErrorsNameTheirCause() {
+    QFETCH(int, code);
+    QFETCH(int, number);
+    QFETCH(QString, text);
+    const SkvError error = systemError(code, "/fs/SKV.ini");
+    QCOMPARE(error.number(), number);
+    QCOMPARE(error.text(), text + ": " + QDir::toNativeSeparators("/fs/SKV.ini"));
+    QCOMPARE(systemError(code, QString()).text(), text);
 }
 
 QTEST_MAIN(FsoTest)

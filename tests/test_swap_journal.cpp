@@ -6,80 +6,31 @@
 #include "platform/DiskName.h"
 #include "platform/SkvError.h"
 #include "support/CatFixture.h"
-#include "support/Organiser.h"
+#include "support/FsTree.h"
+#include "support/SwapTree.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
 
-#include <filesystem>
 #include <stdexcept>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace skv;
 
 namespace {
 
-// FS Aircraft (1, FS active), Warbirds (2, SKV02 with a spitfire), Jets (3, SKV03 empty), the default
-// aircraft's folder under the given name; beside the FS2000 folder, a folder nothing may touch.
-struct Swapping : test::Organiser {
-    explicit Swapping(const QByteArray& plane) : Organiser({.emptyCategories = {"Jets"}, .shown = false}) {
-        tree.addAircraft("../outside/glider", {{"Glider", "g"}});
-        if (plane != "c182") {
-            const QByteArray aircraft = toDiskName(tree.path("AIRCRAFT/"));
-            ::rename(aircraft + "c182", aircraft + plane);
-            state().DefPlanePath = tree.path("AIRCRAFT/") + fromDiskName(plane);
-        }
-        state().CatTable = readCategoryFile();
-    }
-
-    // Odd names are removed byte for byte: the temporary folder could not remove them.
-    ~Swapping() { std::filesystem::remove_all(diskPath(tree.path(".."))); }
-
-    static std::filesystem::path diskPath(const QString& path) { return toDiskName(path).toStdString(); }
-
-    // Every entry of the temporary folder, the FS2000 folder and its neighbour alike, names as the disk holds
-    // them.
-    QStringList everything() const {
-        const std::filesystem::path top = diskPath(tree.path(".."));
-        QStringList entries;
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
-            entries.append(fromDiskName(QByteArray::fromStdString(entry.path().lexically_relative(top).string())) +
-                           (entry.is_directory() && !entry.is_symlink() ? "/" : ""));
-        entries.sort();
-        return entries;
-    }
-
-    QStringList entries(const QString& folder) const {
-        QStringList names;
-        for (const auto& entry : std::filesystem::directory_iterator(diskPath(tree.path(folder))))
-            names.append(fromDiskName(QByteArray::fromStdString(entry.path().filename().string())));
-        names.sort();
-        return names;
-    }
-};
+using Swapping = test::SwapTree;
+using test::entryThere;
 
 QByteArray fileBytes(const QString& path) {
-    struct stat st {};
-    if (::lstat(toDiskName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
-        return "not a file";
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return test::regularFileBytes(path);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-bool entryThere(const QString& path) {
-    struct stat st {};
-    return ::lstat(toDiskName(path).constData(), &st) == 0;
+    test::writeRaw(toDiskName(path), bytes);
 }
 
 int cutAfter = -1;

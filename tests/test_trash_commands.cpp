@@ -105,23 +105,31 @@ void TrashCommandsTest::sendRefusesDefaultAircraft_data() {
     QTest::addColumn<QStringList>("selected");
     QTest::addColumn<QStringList>("refusals");
     QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QString>("cubTitle"); // an aircraft folder "cub" added to AIRCRAFT with this title
 
     const QString cessna = defaultRefusal("Cessna S...", "Cessna Skylane 182S");
     QTest::newRow("default alone") << "c182" << QStringList{"|> Cessna Skylane 182S [DEFAULT]"} << QStringList{cessna}
-                                   << QStringList{};
+                                   << QStringList{} << "";
     QTest::newRow("default and two others")
         << "c182" << QStringList{"Boeing 737-400", "|> Cessna Skylane 182S [DEFAULT]", "Douglas DC-3 Cargo (L)"}
-        << QStringList{cessna} << QStringList{"Boeing 737-400", "Douglas DC-3 Cargo (L)"};
+        << QStringList{cessna} << QStringList{"Boeing 737-400", "Douglas DC-3 Cargo (L)"} << "";
     QTest::newRow("14-character title cut to 8")
         << "b737" << QStringList{"|> Boeing 737-400 [DEFAULT]"}
-        << QStringList{defaultRefusal("Boeing 7...", "Boeing 737-400")} << QStringList{};
+        << QStringList{defaultRefusal("Boeing 7...", "Boeing 737-400")} << QStringList{} << "";
     // Every line of the default aircraft's folder is refused, each with its own message, in list order.
     QTest::newRow("three default liveries")
         << "dc3"
         << QStringList{"|> Douglas DC-3 Cargo (L) [DEFAULT]", "|> Douglas DC-3 Silver (L) [DEFAULT]", "Boeing 737-400"}
         << QStringList{defaultRefusal("Douglas ...", "Douglas DC-3 Cargo"),
                        defaultRefusal("Douglas ...", "Douglas DC-3 Silver")}
-        << QStringList{"Boeing 737-400"};
+        << QStringList{"Boeing 737-400"} << "";
+    // Eight characters are shown whole, a ninth is cut.
+    QTest::newRow("8-character title whole")
+        << "cub" << QStringList{"|> Piper J3 [DEFAULT]"} << QStringList{defaultRefusal("Piper J3", "Piper J3")}
+        << QStringList{} << "Piper J3";
+    QTest::newRow("9-character title cut to 8")
+        << "cub" << QStringList{"|> Piper J3C [DEFAULT]"} << QStringList{defaultRefusal("Piper J3...", "Piper J3C")}
+        << QStringList{} << "Piper J3C";
 }
 
 void TrashCommandsTest::sendRefusesDefaultAircraft() {
@@ -129,7 +137,12 @@ void TrashCommandsTest::sendRefusesDefaultAircraft() {
     QFETCH(QStringList, selected);
     QFETCH(QStringList, refusals);
     QFETCH(QStringList, offered);
+    QFETCH(QString, cubTitle);
     Organiser organiser({.defaultFolder = defaultFolder});
+    if (!cubTitle.isEmpty()) {
+        organiser.tree.addAircraft("AIRCRAFT/cub", {{cubTitle, "cub"}});
+        Organiser::fill();
+    }
     selectPlanes(kLeft, selected);
     markColumns();
 

@@ -1,5 +1,6 @@
 #include "Artwork.h"
 
+#include "ArtworkParts.h"
 #include "Look.h"
 
 #include <QLinearGradient>
@@ -8,21 +9,17 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRegion>
-#include <QSemaphore>
-#include <QThreadPool>
 #include <QTransform>
 #include <QWidget>
 
 #include <cmath>
 
 namespace skv::artwork {
-namespace {
 
-QPixmap blank(int width, int height) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
+using parts::BinLook;
+using parts::blank;
+
+namespace {
 
 void screw(QPainter& p, QPointF centre, qreal radius) {
     QRadialGradient head(centre - QPointF(radius / 3, radius / 3), radius * 1.6);
@@ -72,58 +69,89 @@ void fillArrow(QPainter& p, const QRectF& r, QColor color) {
     p.drawPath(leftArrow(r));
 }
 
-void drawBin(QPainter& p, const QRectF& body) {
+// The dark panel of the dialogs, lighter at the top.
+void fillPanel(QPainter& p, const QRect& rect) {
+    QLinearGradient panel(0, 0, 0, rect.height());
+    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
+    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
+    p.fillRect(rect, panel);
+}
+
+// A dialog's edge: a light line round it and a darker one inside, drawn sharp.
+void drawPanelEdge(QPainter& p, const QRect& rect) {
+    const QRect edge = rect.adjusted(0, 0, -1, -1);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QColor(0x9a, 0xa6, 0xb4));
+    p.drawRect(edge);
+    p.setPen(QColor(0x4a, 0x55, 0x63));
+    p.drawRect(edge.adjusted(3, 3, -3, -3));
+}
+
+// The trash dialog's bin, standing on `body`: a shaded can with a lighter lid.
+BinLook panelBin(const QRectF& body) {
     const QColor metal(0x8d, 0x98, 0xa6);
     const QColor dark(0x3b, 0x44, 0x50);
     QLinearGradient shade(body.left(), 0, body.right(), 0);
     shade.setColorAt(0, metal.darker(130));
     shade.setColorAt(0.4, metal.lighter(125));
     shade.setColorAt(1, metal.darker(150));
-    QPainterPath can;
-    can.moveTo(body.left(), body.top());
-    can.lineTo(body.right(), body.top());
-    can.lineTo(body.right() - 4, body.bottom());
-    can.lineTo(body.left() + 4, body.bottom());
-    can.closeSubpath();
-    p.setPen(QPen(dark, 1.2));
-    p.setBrush(shade);
-    p.drawPath(can);
-    p.setPen(QPen(dark, 1.6));
+    BinLook bin;
+    bin.can = {body.topLeft(), body.topRight(), QPointF(body.right() - 4, body.bottom()),
+               QPointF(body.left() + 4, body.bottom())};
+    bin.lid = QRectF(body.left() - 4, body.top() - 7, body.width() + 8, 6);
+    bin.lidRadius = 2;
+    bin.handle = QRectF(body.center().x() - 7, bin.lid.top() - 4, 14, 5);
+    bin.handleRadius = 2;
+    bin.outline = QPen(dark, 1.2);
+    bin.body = shade;
+    bin.lidBrush = metal.lighter(110);
+    bin.rib = QPen(dark, 1.6);
     for (int i = 1; i <= 3; ++i) {
         const qreal x = body.left() + body.width() * i / 4.0;
-        p.drawLine(QPointF(x, body.top() + 6), QPointF(x, body.bottom() - 5));
+        bin.ribs.append(QLineF(QPointF(x, body.top() + 6), QPointF(x, body.bottom() - 5)));
     }
-    const QRectF lid(body.left() - 4, body.top() - 7, body.width() + 8, 6);
-    p.setPen(QPen(dark, 1.2));
-    p.setBrush(metal.lighter(110));
-    p.drawRoundedRect(lid, 2, 2);
-    p.drawRoundedRect(QRectF(body.center().x() - 7, lid.top() - 4, 14, 5), 2, 2);
+    return bin;
 }
 
 } // namespace
 
-namespace {
+namespace parts {
 
-void inPool(const std::function<void()>& work) {
-    QSemaphore done;
-    QThreadPool::globalInstance()->start([&] {
-        work();
-        done.release();
-    });
-    done.acquire();
+QPixmap blank(int width, int height) {
+    QPixmap pixmap(width, height);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
 }
 
-} // namespace
+// The ribs go on last: they stay inside the can, clear of the lid and the handle.
+void drawBin(QPainter& p, const BinLook& bin) {
+    p.setPen(bin.outline);
+    p.setBrush(bin.body);
+    QPainterPath can;
+    can.moveTo(bin.can[0]);
+    for (int i = 1; i < 4; ++i)
+        can.lineTo(bin.can[i]);
+    can.closeSubpath();
+    p.drawPath(can);
+    p.setBrush(bin.lidBrush);
+    p.drawRoundedRect(bin.lid, bin.lidRadius, bin.lidRadius);
+    p.drawRoundedRect(bin.handle, bin.handleRadius, bin.handleRadius);
+    p.setPen(bin.rib);
+    for (const QLineF& rib : bin.ribs)
+        p.drawLine(rib);
+}
+
+} // namespace parts
 
 QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& paint) {
-    // A pixmap belongs to the window thread: the pool paints an image in the pixmap's own format.
     QImage image(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (!opaque)
         image.fill(Qt::transparent);
-    inPool([&] {
+    {
         QPainter p(&image);
         paint(p);
-    });
+    }
     return QPixmap::fromImage(std::move(image));
 }
 
@@ -147,12 +175,10 @@ void paintUnder(QWidget* widget, const QRegion& region, const std::function<void
                     }));
         return;
     }
-    inPool([&] {
-        QPainter p(image);
-        p.setTransform(toImage);
-        p.setClipRegion(region);
-        paint(p);
-    });
+    QPainter p(image);
+    p.setTransform(toImage);
+    p.setClipRegion(region);
+    paint(p);
 }
 
 void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture) {
@@ -196,15 +222,8 @@ QPixmap splashPanel() {
 QPixmap dialogBackground(QSize size) {
     QPixmap pixmap = blank(size.width(), size.height());
     QPainter p(&pixmap);
-    QLinearGradient panel(0, 0, 0, size.height());
-    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
-    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
-    p.fillRect(pixmap.rect(), panel);
-    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(edge);
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    fillPanel(p, pixmap.rect());
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
@@ -361,20 +380,19 @@ QPixmap binPicture() {
     steel.setColorAt(0, QColor(0x9a, 0x9e, 0xa4));
     steel.setColorAt(0.5, QColor(0xf0, 0xf2, 0xf4));
     steel.setColorAt(1, QColor(0x80, 0x84, 0x8a));
-    p.setPen(QPen(QColor(0x30, 0x32, 0x36), 1.3));
-    p.setBrush(steel);
-    QPainterPath body;
-    body.moveTo(10, 11);
-    body.lineTo(30, 11);
-    body.lineTo(27.5, 36);
-    body.lineTo(12.5, 36);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.drawRoundedRect(QRectF(7.5, 6.5, 25, 4.5), 1.5, 1.5);
-    p.drawRoundedRect(QRectF(16.5, 3.5, 7, 3), 1, 1);
-    p.setPen(QPen(QColor(0x50, 0x54, 0x5a), 1.3));
+    BinLook bin;
+    bin.can = {QPointF(10, 11), QPointF(30, 11), QPointF(27.5, 36), QPointF(12.5, 36)};
+    bin.lid = QRectF(7.5, 6.5, 25, 4.5);
+    bin.lidRadius = 1.5;
+    bin.handle = QRectF(16.5, 3.5, 7, 3);
+    bin.handleRadius = 1;
+    bin.outline = QPen(QColor(0x30, 0x32, 0x36), 1.3);
+    bin.body = steel;
+    bin.lidBrush = steel;
+    bin.rib = QPen(QColor(0x50, 0x54, 0x5a), 1.3);
     for (double x : {15.5, 20.0, 24.5})
-        p.drawLine(QPointF(x, 14.5), QPointF(x, 32.5));
+        bin.ribs.append(QLineF(QPointF(x, 14.5), QPointF(x, 32.5)));
+    parts::drawBin(p, bin);
     return pixmap;
 }
 
@@ -382,21 +400,13 @@ QPixmap trashBackground() {
     QPixmap pixmap(456, 257);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient panel(0, 0, 0, pixmap.height());
-    panel.setColorAt(0, QColor(0x1e, 0x29, 0x38));
-    panel.setColorAt(1, QColor(0x0b, 0x10, 0x18));
-    p.fillRect(pixmap.rect(), panel);
+    fillPanel(p, pixmap.rect());
     // A dark band behind the title line.
     p.fillRect(QRect(24, 20, 408, 26), QColor(0x0a, 0x0e, 0x14));
     p.setPen(QColor(0x4a, 0x55, 0x63));
     p.drawLine(24, 46, 431, 46);
-    drawBin(p, QRectF(72, 190, 36, 46));
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(pixmap.rect().adjusted(3, 3, -4, -4));
+    parts::drawBin(p, panelBin(QRectF(72, 190, 36, 46)));
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
@@ -424,18 +434,12 @@ QPixmap catBackground(QSize size) {
         folder.closeSubpath();
         p.drawPath(folder);
     }
-    const QRect edge = pixmap.rect().adjusted(0, 0, -1, -1);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QColor(0x9a, 0xa6, 0xb4));
-    p.drawRect(edge);
-    p.setPen(QColor(0x4a, 0x55, 0x63));
-    p.drawRect(edge.adjusted(3, 3, -3, -3));
+    drawPanelEdge(p, pixmap.rect());
     return pixmap;
 }
 
 QPixmap toolPicture(int index) {
-    QPixmap pixmap(24, 24);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = blank(24, 24);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor green(0x1f, 0x8a, 0x3a);

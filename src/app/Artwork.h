@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 
@@ -12,19 +13,16 @@ class QWidget;
 // The program's own pictures, painted in code.
 namespace skv::artwork {
 
-// A picture painted in one of Qt's pool threads and handed over as a pixmap. From the window thread,
-// Qt spreads every large translucent or antialiased fill over its pool in pieces and waits for them,
-// and those hand-offs cost more than the painting (a few milliseconds for the main window's
-// background); inside a pool thread it paints in one go. An opaque picture has no ground of its own
-// (`paint` covers it); the others start transparent.
+// A picture painted into an image and handed over as a pixmap. An opaque picture has no ground of its
+// own (`paint` covers it); the others start transparent.
 QPixmap painted(QSize size, bool opaque, const std::function<void(QPainter&)>& paint);
 // Puts a window's picture under the region being painted, a rectangle at a time: Qt copies a picture
 // into one rectangle in one go, but into a region of many (around a window's lists and buttons) it
 // paints in pieces spread over its pool.
 void drawPicture(QWidget* window, const QRegion& region, const QPixmap& picture);
-// Paints a widget's picture for the region being painted straight into the window's image, in one of
-// Qt's pool threads, so the window keeps no copy of a picture as large as itself. Where the widget is
-// painted elsewhere (a scaled screen, a grab into a pixmap) the picture is painted first and put there.
+// Paints a widget's picture for the region being painted straight into the window's image, so the
+// window keeps no copy of a picture as large as itself. Where the widget is painted elsewhere (a scaled
+// screen, a grab into a pixmap) the picture is painted first and put there.
 void paintUnder(QWidget* widget, const QRegion& region, const std::function<void(QPainter&)>& paint);
 
 // The splash's instrument-panel plate, 456 x 257: grey, four screws, a black display over the upper three quarters.
@@ -53,5 +51,17 @@ QPixmap trashBackground();
 QPixmap catBackground(QSize size);
 // The help window's toolbar pictures, 24 x 24: 0 back, 1 forward, 2 stop, 3 refresh, 4 home, 5 search.
 QPixmap toolPicture(int index);
+
+// The main window's 656 x 516 background: a night sky over the two columns, light plaques behind the
+// column titles.
+void paintMainBackground(QPainter& p);
+// The transfer buttons' arrows, 72 x 30: side 0 points right, side 1 left.
+QPixmap transferPicture(int side);
+// The trash buttons, 32 x 32: 0 restore, 1 send to the trash.
+QIcon trashIcon(int index);
+// The program buttons, 32 x 32: 0 exit, 1 help, 2 about, 3 options.
+QIcon commandIcon(int index);
+// Shown when an aircraft folder holds no picture, 167 x 113: a small propeller aircraft, NO PICTURE across it.
+QPixmap noPicture();
 
 } // namespace skv::artwork

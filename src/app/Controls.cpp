@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 namespace skv {
 
@@ -78,9 +79,22 @@ void centreOnScreen(QWidget* window) {
     window->move(frame.topLeft());
 }
 
+QPushButton* addButton(QWidget* parent, const QString& caption, bool bold, const QString& tip) {
+    auto* button = new QPushButton(caption, parent);
+    button->setFont(sansFont(8.25, bold));
+    if (!tip.isEmpty())
+        button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// Check and radio buttons are left to their own keys.
 bool pressFocusedButton(QWidget* window) {
-    auto* button = qobject_cast<QPushButton*>(window->focusWidget());
-    if (!button || !button->isVisible() || !button->isEnabled())
+    QWidget* focus = window->focusWidget();
+    if (!qobject_cast<QPushButton*>(focus) && !qobject_cast<QToolButton*>(focus))
+        return false;
+    auto* button = static_cast<QAbstractButton*>(focus);
+    if (!button->isVisible() || !button->isEnabled())
         return false;
     button->click();
     return true;

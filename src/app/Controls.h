@@ -7,6 +7,7 @@
 
 class QFont;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 namespace skv {
@@ -36,7 +37,11 @@ void fitText(QLabel* label, const QFont& design);
 // Frameless windows open in the middle of the screen.
 void centreOnScreen(QWidget* window);
 
-// Enter presses the button that has the focus, as it does on the simulator's home platform.
+// A dialog's push button in the dialogs' face. It is no default button: Enter presses the button that has
+// the focus, and nothing in a text box.
+QPushButton* addButton(QWidget* parent, const QString& caption, bool bold = false, const QString& tip = QString());
+
+// Enter presses the push or tool button that has the focus, as it does on the simulator's home platform.
 // Returns false when the focus is on something else.
 bool pressFocusedButton(QWidget* window);
 

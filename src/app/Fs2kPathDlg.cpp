@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Controls.h"
+#include "LoadedWindow.h"
 #include "Log.h"
 #include "Look.h"
 #include "Shared.h"
@@ -18,18 +19,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-
-#include <memory>
 
 namespace skv {
 namespace {
-
-QPointer<Fs2kPathDlg>& loaded() {
-    static QPointer<Fs2kPathDlg> dialog;
-    return dialog;
-}
 
 // Where FS2000 usually lives: on Linux in the default Wine prefix.
 QString proposedFolder() {
@@ -40,23 +33,10 @@ QString proposedFolder() {
 #endif
 }
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    // No default button: Enter in the text box chooses nothing.
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 Fs2kPathDlg& Fs2kPathDlg::Get() {
-    if (!loaded()) {
-        std::unique_ptr<Fs2kPathDlg> dialog(new Fs2kPathDlg);
-        dialog->Form_Load();
-        loaded() = dialog.release();
-    }
-    return *loaded();
+    return LoadedWindow<Fs2kPathDlg>::getOnceLoaded([] { return new Fs2kPathDlg; }, &Fs2kPathDlg::Form_Load);
 }
 
 Fs2kPathDlg::Fs2kPathDlg()

@@ -1,6 +1,7 @@
 #include "Log.h"
 
 #include "Shared.h"
+#include "platform/DiskName.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
@@ -11,7 +12,7 @@ QString logPath() {
 }
 
 void WriteLog(const QString& text) {
-    fso().AppendUtf8(logPath(), generalDate() + QStringLiteral(" - ") + text + CRLF);
+    fso().AppendUtf8(logPath(), generalDate() + QStringLiteral(" - ") + shownName(text) + CRLF);
 }
 
 } // namespace skv

@@ -5,6 +5,7 @@
 #include "Look.h"
 #include "Shared.h"
 #include "Ui.h"
+#include "platform/DiskName.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
 
@@ -40,10 +41,10 @@ int MsgDialog::ShowMsg(const QString& title, const QString& prompt, int icon, in
 
     const std::unique_ptr<MsgDialog> dialog(new MsgDialog);
     dialog->Form_Load();
-    dialog->lblTitle->setText(title);
+    dialog->lblTitle->setText(shownName(title));
     // A carriage return alone breaks the line too, as it does in the prompts built with one.
     static const QRegularExpression loneCr(QStringLiteral("\r(?!\n)"));
-    dialog->lblPrompt->setText(QString(prompt).replace(loneCr, QStringLiteral("\n")));
+    dialog->lblPrompt->setText(shownName(prompt).replace(loneCr, QStringLiteral("\n")));
     fitText(dialog->lblTitle, sansFont(8.25, true));
     dialog->fitPrompt();
     dialog->IconPct[0]->setPixmap(dialog->IconBase[icon]);

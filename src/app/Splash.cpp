@@ -2,6 +2,7 @@
 
 #include "Artwork.h"
 #include "Controls.h"
+#include "LoadedWindow.h"
 #include "Look.h"
 #include "Shared.h"
 #include "platform/ProgramInfo.h"
@@ -12,38 +13,22 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
 namespace skv {
-namespace {
-
-QPointer<frmSplash>& loaded() {
-    static QPointer<frmSplash> splash;
-    return splash;
-}
-
-} // namespace
-
 frmSplash& frmSplash::Get() {
-    if (!loaded()) {
-        auto* splash = new frmSplash;
-        loaded() = splash;
-        splash->Form_Load();
-    }
-    return *loaded();
+    return LoadedWindow<frmSplash>::get([] { return new frmSplash; }, &frmSplash::Form_Load);
 }
 
 bool frmSplash::IsLoaded() {
-    return !loaded().isNull();
+    return LoadedWindow<frmSplash>::isLoaded();
 }
 
 void frmSplash::Unload() {
-    frmSplash* splash = loaded();
+    frmSplash* splash = LoadedWindow<frmSplash>::release();
     if (!splash)
         return;
-    loaded() = nullptr;
     splash->hide();
     // Unloading may come from the splash's own key handler.
     splash->deleteLater();

@@ -9,6 +9,7 @@
 #include "WindowUi.h"
 #include "flightsim/DefPlane.h"
 #include "flightsim/FsNames.h"
+#include "organiser/AircraftReading.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
 #include "organiser/CatSwap.h"
@@ -112,6 +113,7 @@ int startStep(int step, int& side) {
         tellRepairedSwap();
         // Both columns start on the FS active category: its folder is read while the default aircraft is
         // looked for and the window built.
+        aircraftReading().keepReadings(true);
         readCatPlanesAhead(aircraftFolder() + QLatin1Char('/'));
         return fso().FileExists(catFilePath()) ? 7 : 5;
     case 5:
@@ -244,6 +246,8 @@ void Start() {
             step = stepAfterFailed(step, side);
         }
     }
+    // What start-up read for both columns is not kept for the fills the user asks for.
+    aircraftReading().keepReadings(false);
 }
 
 } // namespace skv

@@ -53,6 +53,16 @@ public:
 Ui& ui();
 void setUi(Ui* ui);
 
+// The busy pointer for as long as it lives, around a command's folder work (moving or listing folders can
+// take seconds with thousands of aircraft). Ends before the command tells the user anything.
+class BusyPointer {
+public:
+    BusyPointer() { ui().setBusyPointer(); }
+    ~BusyPointer() { ui().setDefaultPointer(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 // The program's own message box.
 inline int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) {
     return ui().ShowMsg(title, prompt, icon, buttons);

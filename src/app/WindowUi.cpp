@@ -2,6 +2,7 @@
 
 #include "MsgDialog.h"
 #include "Splash.h"
+#include "platform/DiskName.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,11 +40,11 @@ QString WindowUi::splashDescription() {
 }
 
 void WindowUi::setSplashDescription(const QString& text) {
-    frmSplash::Get().lblDescription->setText(text);
+    frmSplash::Get().lblDescription->setText(shownName(text));
 }
 
 void WindowUi::setSplashDisclaimer(const QString& text) {
-    frmSplash::Get().lblDisclaimer->setText(text);
+    frmSplash::Get().lblDisclaimer->setText(shownName(text));
 }
 
 void WindowUi::setSplashDescriptionBold() {

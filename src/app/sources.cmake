@@ -9,7 +9,10 @@ list(APPEND SKV_GUI_SOURCES
     app/Start.cpp app/Start.h
     app/Look.cpp app/Look.h
     app/Controls.cpp app/Controls.h
-    app/Artwork.cpp app/Artwork.h
+    app/CutText.cpp app/CutText.h
+    app/LoadedWindow.h
+    app/Artwork.cpp app/Artwork.h app/ArtworkParts.h
+    app/MainArtwork.cpp
     app/Settings.cpp app/Settings.h
     app/Fs2kPathDlg.cpp app/Fs2kPathDlg.h
     app/MsgDialog.cpp app/MsgDialog.h

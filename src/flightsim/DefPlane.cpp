@@ -16,6 +16,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <functional>
+
 namespace skv {
 namespace {
 
@@ -39,40 +42,72 @@ QString programPath(QString fsRelative) {
     return fsRelative.replace(QLatin1Char('\\'), QLatin1Char('/'));
 }
 
-// Pairs each "[FLTSIM." header with the first "TITLE=" after its own line, and stops at the first
-// title equal to the name. A section that writes its title only as "title = ..." is paired with that
-// line. `work` holds each title compared.
-bool holdsTitle(const QString& cfg, const QString& name, QString& work) {
+// A search forward through one text that keeps its last answer: asked again from a later place that is
+// not past that answer, it gives it without looking again. The walk asks from ever later places, so each
+// thing it looks for costs one pass over the file, however many sections the file has.
+class ForwardSearch {
+public:
+    using Find = std::function<qsizetype(qsizetype)>;
+    ForwardSearch(qsizetype size, Find find, qsizetype* steps) : size_(size), find_(std::move(find)), steps_(steps) {}
+
+    qsizetype from(qsizetype at) {
+        if (asked_ >= 0 && at >= asked_ && (found_ < 0 || at <= found_))
+            return found_;
+        found_ = find_(at);
+        asked_ = at;
+        if (steps_)
+            *steps_ += std::max<qsizetype>(0, (found_ < 0 ? size_ : found_) - at);
+        return found_;
+    }
+
+private:
+    qsizetype size_;
+    Find find_;
+    qsizetype* steps_;
+    qsizetype asked_ = -1;
+    qsizetype found_ = -1;
+};
+
+} // namespace
+
+bool holdsDefaultTitle(const QString& cfg, const QString& name, QString& work, qsizetype* steps) {
     const QString header = QStringLiteral("[FLTSIM.");
     const QString key = QStringLiteral("TITLE=");
+    ForwardSearch headers(
+        cfg.size(), [&](qsizetype at) { return findKey(cfg, header, at); }, steps);
+    ForwardSearch titles(
+        cfg.size(), [&](qsizetype at) { return findKey(cfg, key, at); }, steps);
+    qsizetype spacedValue = -1; // where the value of the line `spaced` found last starts
+    ForwardSearch spaced(
+        cfg.size(), [&](qsizetype at) { return spacedKeyLine(cfg, u"TITLE", at, spacedValue); }, steps);
     qsizetype from = 0;
     for (;;) {
-        const qsizetype at = cfg.indexOf(header, from, Qt::CaseInsensitive);
+        const qsizetype at = headers.from(from);
         if (at < 0)
             return false;
         const qsizetype lineStart = lineEnd(cfg, at) - 1;
-        const qsizetype title = cfg.indexOf(key, lineStart, Qt::CaseInsensitive);
-        const qsizetype next = cfg.indexOf(header, at + 1, Qt::CaseInsensitive);
+        const qsizetype next = headers.from(at + 1);
         const qsizetype sectionEnd = next < 0 ? cfg.size() : next;
+        const qsizetype title = titles.from(lineStart);
+        qsizetype value = title + key.size();
+        // A section that writes its title only as "title = ..." is paired with that line, empty or not.
         if (title < 0 || title >= sectionEnd) {
-            work = spacedKeyValue(cfg, QStringLiteral("TITLE"), lineStart, sectionEnd);
-            if (!work.isEmpty()) {
-                if (work == name)
-                    return true;
-                from = sectionEnd;
-                continue;
+            const qsizetype line = spaced.from(lineStart);
+            if (line >= 0 && line < sectionEnd) {
+                value = spacedValue;
+            } else if (title < 0) {
+                work.clear();
+                return false;
             }
         }
-        if (title < 0) {
-            work.clear();
-            return false;
-        }
-        work = valueAt(cfg, title + key.size());
+        work = valueAt(cfg, value);
         if (work == name)
             return true;
-        from = lineEnd(cfg, title + key.size());
+        from = lineEnd(cfg, value);
     }
 }
+
+namespace {
 
 // The first aircraft folder under AIRCRAFT, in the disk's order, whose aircraft.cfg holds the title.
 QString findAircraftFolder(const QString& name, QString& work) {
@@ -82,7 +117,7 @@ QString findAircraftFolder(const QString& name, QString& work) {
             continue;
         QByteArray cfg;
         if (fso().ReadExistingFile(folder.Path + QLatin1Char('/') + kAircraftCfgName, cfg) &&
-            holdsTitle(ansi::decode(cfg), name, work))
+            holdsDefaultTitle(ansi::decode(cfg), name, work))
             return folder.Path;
     }
     return QString();

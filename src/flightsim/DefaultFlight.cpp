@@ -16,29 +16,10 @@
 #include <QSet>
 
 #include <algorithm>
-#include <exception>
 #include <optional>
 #include <sys/stat.h>
 
 namespace skv {
-namespace {
-
-// The search never stops on a failure: the failed step is simply missing.
-template <typename Step> void passOver(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
-
-QString withoutFinalSlash(QString path) {
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
-    return path;
-}
-
-} // namespace
-
 namespace {
 
 // The splash is repainted at most once a frame; every folder's text is still set, and the last one is

@@ -6,8 +6,6 @@
 #include "platform/Ansi.h"
 #include "platform/Ending.h"
 
-#include <QRegularExpression>
-
 namespace skv {
 namespace {
 
@@ -15,9 +13,8 @@ const QString kHeader = QStringLiteral("[FLTSIM.");
 const QString kTitle = QStringLiteral("TITLE=");
 const QString kSim = QStringLiteral("SIM=");
 
-// Where the key stands from `from` on, in any letter case, as QString::indexOf finds it. The key holds a
-// character that is no letter ('[' or '='), and only that very character matches it: the search runs
-// from one of those to the next instead of comparing at every character.
+} // namespace
+
 qsizetype findKey(QStringView text, QStringView key, qsizetype from) {
     qsizetype anchor = 0;
     while (anchor < key.size() && key[anchor].isLetter())
@@ -33,6 +30,8 @@ qsizetype findKey(QStringView text, QStringView key, qsizetype from) {
     }
     return -1;
 }
+
+namespace {
 
 // The "[FLTSIM." sections in file order. The next header is looked for from 11 characters after the
 // current "[" on; a section stops two characters before the next header (the line feed in between
@@ -58,15 +57,42 @@ QString sectionValue(const QString& section, const QString& key) {
 
 } // namespace
 
+qsizetype spacedKeyLine(QStringView text, QStringView key, qsizetype from, qsizetype& value) {
+    const auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    const auto lineEndChar = [](QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    const auto nextLine = [&](qsizetype at) {
+        while (at < text.size() && !lineEndChar(text[at]))
+            ++at;
+        return at + 1;
+    };
+    const qsizetype size = text.size();
+    if (from > size)
+        return -1;
+    // At the start of a line: blanks or tabs, the key, at least one blank or tab, '=', blanks or tabs.
+    for (qsizetype line = from > 0 && !lineEndChar(text[from - 1]) ? nextLine(from) : from; line <= size;
+         line = nextLine(line)) {
+        qsizetype at = line;
+        while (at < size && blank(text[at]))
+            ++at;
+        if (size - at < key.size() || text.sliced(at, key.size()).compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        qsizetype equals = at + key.size();
+        while (equals < size && blank(text[equals]))
+            ++equals;
+        if (equals == at + key.size() || equals == size || text[equals] != QLatin1Char('='))
+            continue;
+        value = equals + 1;
+        while (value < size && blank(text[value]))
+            ++value;
+        return line;
+    }
+    return -1;
+}
+
 QString spacedKeyValue(const QString& text, const QString& key, qsizetype from, qsizetype to) {
-    // At the start of a line: the key, blanks or tabs, '=', then the value without the blanks after '='.
-    const QRegularExpression line(
-        QStringLiteral("(?<![^\\r\\n])[ \\t]*%1[ \\t]+=[ \\t]*").arg(QRegularExpression::escape(key)),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = line.match(text, from);
-    if (!match.hasMatch() || match.capturedStart() >= to)
-        return QString();
-    return valueAt(text, match.capturedEnd());
+    qsizetype value = 0;
+    const qsizetype line = spacedKeyLine(text, key, from, value);
+    return line < 0 || line >= to ? QString() : valueAt(text, value);
 }
 
 void planeNames(const QByteArray& cfg, QStringList& titles, QStringList& sims) {

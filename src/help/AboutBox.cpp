@@ -3,6 +3,7 @@
 #include "Help.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Splash.h"
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
-#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 
@@ -26,11 +26,6 @@ namespace {
 // Read control, query value, set value, create sub-key, enumerate sub-keys, notify, create link.
 constexpr quint32 kKeyAccess = 0x2003F;
 constexpr int kValueBuffer = 1024;
-
-QPointer<frmAbout>& loaded() {
-    static QPointer<frmAbout> box;
-    return box;
-}
 
 bool startDetached(const QString& program) {
     return QProcess::startDetached(program, QStringList());
@@ -68,16 +63,11 @@ void showAboutBox() {
 }
 
 frmAbout& frmAbout::Get() {
-    if (!loaded()) {
-        auto* box = new frmAbout;
-        loaded() = box;
-        box->Form_Load();
-    }
-    return *loaded();
+    return LoadedWindow<frmAbout>::get([] { return new frmAbout; }, &frmAbout::Form_Load);
 }
 
 bool frmAbout::IsLoaded() {
-    return !loaded().isNull();
+    return LoadedWindow<frmAbout>::isLoaded();
 }
 
 void frmAbout::setProgramStarter(ProgramStarter start) {
@@ -155,8 +145,7 @@ void frmAbout::reject() {
 
 // A closed box is gone: the next About builds a new one, even before this one is deleted.
 void frmAbout::closeEvent(QCloseEvent* event) {
-    if (loaded() == this)
-        loaded() = nullptr;
+    LoadedWindow<frmAbout>::forget(this);
     event->accept();
 }
 

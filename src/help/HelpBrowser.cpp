@@ -1,6 +1,7 @@
 #include "HelpBrowser.h"
 
 #include "app/Artwork.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -29,24 +29,10 @@ constexpr int kAddressTop = 480;
 constexpr int kAddressHeight = 420;
 constexpr int kBrowserTop = 990;
 
-QPointer<frmBrowser>& loaded() {
-    static QPointer<frmBrowser> browser;
-    return browser;
-}
-
 // Set by each showHelpBrowser; a window touched before that asks the program it is linked into.
 HelpHost& host() {
     static HelpHost program = programHelpHost();
     return program;
-}
-
-// The help window goes on whatever a step of loading or navigating throws.
-template <typename Step> void passOver(Step step) {
-    try {
-        step();
-    } catch (const SkvError&) {
-    } catch (const std::exception&) {
-    }
 }
 
 } // namespace
@@ -62,16 +48,11 @@ void showHelpBrowser(const HelpHost& program) {
 }
 
 frmBrowser& frmBrowser::Get() {
-    if (!loaded()) {
-        auto* browser = new frmBrowser;
-        loaded() = browser;
-        browser->Form_Load();
-    }
-    return *loaded();
+    return LoadedWindow<frmBrowser>::get([] { return new frmBrowser; }, &frmBrowser::Form_Load);
 }
 
 bool frmBrowser::IsLoaded() {
-    return !loaded().isNull();
+    return LoadedWindow<frmBrowser>::isLoaded();
 }
 
 QString frmBrowser::homePage() {
@@ -179,8 +160,7 @@ void frmBrowser::resizeEvent(QResizeEvent* event) {
 
 // A closed window is gone: the next Help builds a new one on the start page.
 void frmBrowser::closeEvent(QCloseEvent* event) {
-    if (loaded() == this)
-        loaded() = nullptr;
+    LoadedWindow<frmBrowser>::forget(this);
     QWidget::closeEvent(event);
 }
 

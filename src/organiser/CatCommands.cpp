@@ -37,12 +37,25 @@ bool askCreate() {
     return true;
 }
 
+void refuseMissingFolder(const Check& missing) {
+    state().MsgText = CRLF + missing.text;
+    ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
+}
+
 bool askRename(int number) {
+    if (const Check missing = missingFolder(number); !missing.clear()) {
+        refuseMissingFolder(missing);
+        return false;
+    }
     const QString answer = AskCatName(false, rtrim(catRecord(number).Name));
     mainForm().repaint();
     if (answer == kCanceled)
         return false;
-    renameCategory(number, answer);
+    // The folder may have gone while the name was asked.
+    if (const Check refused = renameCategory(number, answer); !refused.clear()) {
+        refuseMissingFolder(refused);
+        return false;
+    }
     return true;
 }
 
@@ -75,7 +88,13 @@ bool askDelete(int number) {
     const int answer = ShowMsg(carefull(), state().MsgText, msgIcon::Question, msgButtons::OkCancel);
     mainForm().repaint();
     // Aircraft moved in while the question was open keep the category.
-    if (answer == msgAnswer::Ok && deleteCategory(number).obstacle == Obstacle::NotEmpty)
+    if (answer != msgAnswer::Ok)
+        return true;
+    const Obstacle found = [&] {
+        BusyPointer busy;
+        return deleteCategory(number).obstacle;
+    }();
+    if (found == Obstacle::NotEmpty)
         refuseNotEmpty(name);
     return true;
 }
@@ -85,13 +104,19 @@ bool setFsActive(int number) {
     if (record.Active)
         return false;
     const QString name = rtrim(record.Name);
-    const Check check = fsActiveObstacle(number);
+    const Check check = [&] {
+        BusyPointer busy;
+        return fsActiveObstacle(number);
+    }();
     if (!check.clear()) {
         state().MsgText = QStringLiteral("\r\n%1 can't be set as FS active:\r\n\r\n%2").arg(name, check.text);
         ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }
-    const SwapFailure failure = swapFsActive(number);
+    const SwapFailure failure = [&] {
+        BusyPointer busy;
+        return swapFsActive(number);
+    }();
     if (!failure.reason.isEmpty()) {
         state().MsgText = QStringLiteral("\r\n%1 couldn't be set as FS active:\r\n%2\r\n\r\n%3")
                               .arg(name, failure.reason, swapFailureText(failure));
@@ -112,19 +137,19 @@ void MainForm::CatCmd_Click(int index) {
     const int position = list->listIndex();
     const int number = list->selectedData();
     switch (index) {
-    case 0:
+    case catCmd::Create:
         if (askCreate())
             refillCatLists(*this, 0);
         break;
-    case 1:
+    case catCmd::Rename:
         if (askRename(number))
             refillCatLists(*this, position);
         break;
-    case 2:
+    case catCmd::Delete:
         if (askDelete(number))
             refillCatLists(*this, 0);
         break;
-    case 3:
+    case catCmd::SetFsActive:
         if (setFsActive(number))
             refillCatLists(*this, 0);
         break;

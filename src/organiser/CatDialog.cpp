@@ -1,5 +1,6 @@
 #include "CatDialog.h"
 
+#include "CatFile.h"
 #include "CatFolders.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
@@ -25,24 +26,8 @@ namespace {
 
 const QString kCanceled = QStringLiteral("CANCELED");
 
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    button->setAutoDefault(false);
-    return button;
-}
-
 // The longest file name, in bytes, that the usual file systems take.
 constexpr int kLongestFileName = 255;
-
-// A character that no file name may hold: \ / : * ? " < > | or a control character.
-bool hasForbiddenChar(const QString& name) {
-    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
-    for (const QChar c : name)
-        if (forbidden.contains(c) || c.category() == QChar::Other_Control)
-            return true;
-    return false;
-}
 
 // The characters of the name that SKV.DAT's Windows-1252 text cannot hold (they would be stored as
 // '?'), each once, between blanks.
@@ -63,10 +48,12 @@ QString nameRefusal(const QString& name, bool creating) {
         return QStringLiteral("You must enter a categroy name before clicking OK.\r\r\r"
                               "Click the Cancel button if you don't want to create a new categroy.");
     // The name also names the category's label file: it must stay a plain file name.
-    if (hasForbiddenChar(name))
+    if (!isPlainCatName(name))
         return QStringLiteral("\r\nA category name can't hold any of these characters:\r\n"
                               "\\ / : * ? \" < > |\r\n"
-                              "nor any control character.");
+                              "nor any control character.\r\n"
+                              "\r\n"
+                              "Please enter the name without them.");
     // The category file would keep '?' for these, and the name would no longer be the one typed.
     const QString unstorable = unstorableChars(name);
     if (!unstorable.isEmpty())
@@ -175,18 +162,23 @@ void CatDialog::showEvent(QShowEvent* event) {
     CatTxt->setFocus();
 }
 
+void CatDialog::setQuestion(bool Creating) {
+    creating = Creating;
+    if (Creating) {
+        lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
+        DlgPrompt->setText(QStringLiteral("\r\nEnter the name of the new category:"));
+    } else {
+        lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
+        DlgPrompt->setText(QStringLiteral("\r\nEnter the new name of the category:"));
+    }
+}
+
 QString AskCatName(bool Creating, const QString& OldName) {
     const std::unique_ptr<CatDialog> dialog(new CatDialog);
     dialog->Form_Load();
-    dialog->creating = Creating;
-    if (Creating) {
-        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Creating category..."));
-        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the name of the new category:"));
-    } else {
-        dialog->lblTitle->setText(program::title() + QStringLiteral(" - Renaming category..."));
-        dialog->DlgPrompt->setText(QStringLiteral("\r\nEnter the new name of the category:"));
+    dialog->setQuestion(Creating);
+    if (!Creating)
         dialog->CatTxt->setText(OldName);
-    }
     dialog->exec();
     return dialog->Tag == kCanceled ? kCanceled : dialog->CatTxt->text();
 }

@@ -28,6 +28,8 @@ public:
     bool creating = true;
 
     void Form_Load();
+    // The title and the question for a new category (Creating) or a new name.
+    void setQuestion(bool Creating);
     // A close from the platform is Cancel.
     void reject() override;
 

@@ -9,6 +9,8 @@
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace skv {
 namespace {
 
@@ -107,6 +109,13 @@ const CatRec& catRecord(int number) {
     if (number < 1 || number >= table.size())
         throw SkvError(err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return table[number];
+}
+
+bool isPlainCatName(const QString& name) {
+    static const QString forbidden = QStringLiteral("\\/:*?\"<>|");
+    return !name.isEmpty() && std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return forbidden.contains(c) || c.category() == QChar::Other_Control;
+    });
 }
 
 QString catLineText(const CatRec& record) {

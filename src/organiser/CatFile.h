@@ -33,6 +33,11 @@ int AddCat(const QString& name);
 // The CatTable record of a category number; fails for a number it does not hold.
 const CatRec& catRecord(int number);
 
+// Whether the name can be a category's: not empty, and without any of \ / : * ? " < > | or a control
+// character, so that its label file stays a plain file name in its folder. The name dialog refuses typed
+// names by it, and a name read from SKV.DAT builds no path unless it passes.
+bool isPlainCatName(const QString& name);
+
 // A category list line: "|> Name [FS ACTIVE]" for the FS active one, else the name.
 QString catLineText(const CatRec& record);
 

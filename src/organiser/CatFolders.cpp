@@ -1,7 +1,9 @@
 #include "CatFolders.h"
 
+#include "AircraftReading.h"
 #include "CatFile.h"
 #include "flightsim/FsNames.h"
+#include "platform/SkvError.h"
 #include "platform/Text.h"
 
 namespace skv {
@@ -15,6 +17,9 @@ QString catFolder(int number) {
 }
 
 QString labelFile(const QString& folder, const QString& name) {
+    // A name from a damaged or hand-made SKV.DAT must not lead the label file out of its folder.
+    if (!isPlainCatName(name))
+        throw SkvError(err::InvalidCall, QStringLiteral("The category name \"%1\" can't name a file").arg(name));
     return folder + QLatin1Char('/') + name + kLabelExtension;
 }
 
@@ -27,10 +32,13 @@ bool IsFolderEmpty(const QString& path) {
 }
 
 void RemoveFolder(const QString& path) {
+    aircraftReading().forget(path);
     fso().DeleteFolder(path);
 }
 
 void RelocateFolder(const QString& source, const QString& destination) {
+    aircraftReading().forget(source);
+    aircraftReading().forget(destination);
     fso().MoveFolder(source, destination);
 }
 

@@ -4,7 +4,10 @@
 #include "CatFolders.h"
 #include "Restore.h"
 #include "flightsim/Readers.h"
+#include "platform/DiskName.h"
 #include "platform/Text.h"
+
+#include <QDir>
 
 namespace skv {
 namespace {
@@ -18,15 +21,13 @@ void moveEachInto(const QStringList& folders, const QString& destination) {
         moveIntoUnlessThere(folder, destination);
 }
 
-// Deletes the folder's files, then the folder only if nothing else is left in it: a sub-folder is
-// never removed with it.
+} // namespace
+
 bool removeEmptiedFolder(const QString& folder) {
     for (const FsEntry& file : fso().Files(folder))
         fso().DeleteFile(file.Path);
     return fso().RemoveEmptyFolder(folder);
 }
-
-} // namespace
 
 bool moveIntoUnlessThere(const QString& folder, const QString& destination) {
     if (fso().FolderExists(destination + QLatin1Char('/') + lastName(folder)))
@@ -42,7 +43,19 @@ int createCategory(const QString& name) {
     return number;
 }
 
-void renameCategory(int number, const QString& name) {
+Check missingFolder(int number) {
+    const QString folder = catFolder(number);
+    if (fso().FolderExists(folder))
+        return {};
+    return {Obstacle::FolderMissing,
+            QStringLiteral("The folder of the category \"%1\" is missing:\r\n%2\r\n\r\n"
+                           "Put the folder back, or delete the category.")
+                .arg(rtrim(catRecord(number).Name), shownName(QDir::toNativeSeparators(folder)))};
+}
+
+Check renameCategory(int number, const QString& name) {
+    if (const Check missing = missingFolder(number); !missing.clear())
+        return missing;
     CatRec record = catRecord(number);
     record.Name = fixedText(name, kCatNameWidth);
     WriteCat(number, record);
@@ -50,6 +63,7 @@ void renameCategory(int number, const QString& name) {
     // A folder without a label file simply gets its first one.
     fso().DeleteMatching(folder, QLatin1Char('*') + kLabelExtension);
     fso().CreateTextFile(labelFile(folder, rtrim(record.Name)));
+    return {};
 }
 
 Check deleteObstacle(int number) {
@@ -75,7 +89,8 @@ Check deleteCategory(int number) {
     if (present && !removeEmptiedFolder(folder)) {
         // An aircraft folder came in at this very moment: the category stays as it was.
         WriteCat(number, kept);
-        fso().CreateTextFile(labelFile(folder, rtrim(kept.Name)));
+        if (isPlainCatName(rtrim(kept.Name)))
+            fso().CreateTextFile(labelFile(folder, rtrim(kept.Name)));
         return {Obstacle::NotEmpty, QString()};
     }
     return {};
@@ -97,8 +112,11 @@ void sendToTrash(const QStringList& folders) {
     moveEachInto(folders, trash);
 }
 
-void restoreFromTrash(const QStringList& folders, int category) {
+Check restoreFromTrash(const QStringList& folders, int category) {
+    if (const Check missing = missingFolder(category); !missing.clear())
+        return missing;
     moveEachInto(folders, catFolder(category));
+    return {};
 }
 
 TrashListing readTrash() {

@@ -15,9 +15,10 @@ namespace skv {
 // What stands in the way of a command; Clear when nothing does.
 enum class Obstacle {
     Clear,
-    FsActive,    // the category is the FS active one
-    NotEmpty,    // the category's storage folder holds a sub-folder
-    SwapBlocked, // a folder or file the FS active swap needs is missing or in the way: the text says which
+    FsActive,      // the category is the FS active one
+    NotEmpty,      // the category's storage folder holds a sub-folder
+    SwapBlocked,   // a folder or file the FS active swap needs is missing or in the way: the text says which
+    FolderMissing, // the category's folder is gone: the text names it and says what to do
 };
 
 // What a check found. The window words the obstacle, unless the check gives the words itself.
@@ -31,10 +32,19 @@ struct Check {
 // already: then it stays where it is. True when it was moved.
 bool moveIntoUnlessThere(const QString& folder, const QString& destination);
 
+// Deletes the folder's files, then the folder only if nothing else is left in it: a sub-folder is never
+// removed with it. False, the folder kept, when something is still in it.
+bool removeEmptiedFolder(const QString& folder);
+
 // Adds the category: its record, its storage folder and its label file "<name>.SKV". Returns its number.
 int createCategory(const QString& name);
-// Stores the new name in the record and relabels the category's folder.
-void renameCategory(int number, const QString& name);
+// FolderMissing, with the words for the user, when the folder that holds the category's aircraft is gone:
+// a command that needs it refuses before it changes anything.
+Check missingFolder(int number);
+
+// Stores the new name in the record and relabels the category's folder; refuses, writing nothing, when
+// the folder is gone.
+Check renameCategory(int number, const QString& name);
 
 Check deleteObstacle(int number);
 // Tests the storage folder again: when it now holds a sub-folder, nothing is written or removed and
@@ -49,7 +59,8 @@ int transferPlanes(const QVector<PlaneRec>& rows, int category);
 // Moves the aircraft folders into the trash, creating it when needed; a name already there stays put.
 void sendToTrash(const QStringList& folders);
 // Moves trashed aircraft folders into the category's folder; a name already there stays in the trash.
-void restoreFromTrash(const QStringList& folders, int category);
+// Refuses, moving nothing, when the category's folder is gone.
+Check restoreFromTrash(const QStringList& folders, int category);
 
 // The aircraft of the trash: one row per title of each trashed folder, in listing order; a folder of
 // several titles gives Linked rows. The table holds spare empty rows after them, as many as `rows` says.

@@ -5,10 +5,11 @@
 #include "OptFrm.h"
 #include "Organiser.h"
 #include "PctForm.h"
-#include "Pictures.h"
 #include "Planes.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/CutText.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -31,11 +32,6 @@ namespace {
 
 constexpr int kMaxCategories = 100;
 
-MainForm*& loaded() {
-    static MainForm* form = nullptr;
-    return form;
-}
-
 // The picture box that fills the window and holds every control.
 // The picture is drawn where and when the window is painted: loading the window paints nothing.
 class mainPicture : public QWidget {
@@ -43,16 +39,10 @@ public:
     explicit mainPicture(QWidget* parent) : QWidget(parent) {}
 
 protected:
-    void paintEvent(QPaintEvent* event) override { artwork::paintUnder(this, event->region(), paintMainBackground); }
-};
-
-// A step whose failure is passed over: the next one runs all the same.
-template <typename Step> void passOver(Step step) {
-    try {
-        step();
-    } catch (const SkvError&) {
+    void paintEvent(QPaintEvent* event) override {
+        artwork::paintUnder(this, event->region(), artwork::paintMainBackground);
     }
-}
+};
 
 QFont controlFont() {
     QFont font = sansFont(8);
@@ -161,7 +151,7 @@ void MainForm::buildControls() {
     for (int side : {kLeft, kRight}) {
         TrfBtn[side] = new QPushButton(MainPic);
         TrfBtn[side]->setToolTip(QString::fromLatin1(transfers[side].tip));
-        const QPixmap arrow = transferPicture(side);
+        const QPixmap arrow = artwork::transferPicture(side);
         TrfBtn[side]->setIcon(QIcon(arrow));
         TrfBtn[side]->setIconSize(arrow.size());
         const QRect& r = transfers[side].place;
@@ -183,15 +173,17 @@ void MainForm::buildControls() {
         return button;
     };
     TrashBtn[trashBtn::Restore] = iconButton("Rest&ore", "Restore aircraft from the trash",
-                                             trashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
+                                             artwork::trashIcon(trashBtn::Restore), QRect(3840, 4740, 720, 825));
     TrashBtn[trashBtn::Send] = iconButton("D&elete", "Send the selected aircraft in the trash",
-                                          trashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
-    PrgCmd[prgCmd::Help] = iconButton("&Help", nullptr, commandIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
+                                          artwork::trashIcon(trashBtn::Send), QRect(4545, 4740, 720, 825));
+    PrgCmd[prgCmd::Help] =
+        iconButton("&Help", nullptr, artwork::commandIcon(prgCmd::Help), QRect(3840, 5550, 720, 825));
     PrgCmd[prgCmd::Options] =
-        iconButton("O&ptions", nullptr, commandIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
-    PrgCmd[prgCmd::About] = iconButton("&About", nullptr, commandIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
+        iconButton("O&ptions", nullptr, artwork::commandIcon(prgCmd::Options), QRect(4545, 5550, 720, 825));
+    PrgCmd[prgCmd::About] =
+        iconButton("&About", nullptr, artwork::commandIcon(prgCmd::About), QRect(3840, 6360, 720, 825));
     PrgCmd[prgCmd::Exit] =
-        iconButton("&Exit", "Close Skyvault", commandIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
+        iconButton("&Exit", "Close Skyvault", artwork::commandIcon(prgCmd::Exit), QRect(4545, 6360, 720, 825));
     for (int i = 0; i < 4; ++i)
         connect(PrgCmd[i], &QToolButton::clicked, this, [this, i] { PrgCmd_Click(i); });
     for (int i = 0; i < 2; ++i)
@@ -233,8 +225,7 @@ void MainForm::CatLst_Click(int side) {
     const QString caption =
         category.Active ? QStringLiteral("%1 (FS active)\r\n%2 aircraft") : QStringLiteral("%1\r\n%2 aircraft");
     state().MsgText = caption.arg(rtrim(category.Name), QString::number(PlanesLst[side]->count()));
-    PrmLbl[side]->setText(state().MsgText);
-    fitText(PrmLbl[side], sansFont(8, true));
+    setCutText(PrmLbl[side], state().MsgText, sansFont(8, true));
     ui().setDefaultPointer();
 }
 
@@ -293,25 +284,17 @@ void MainForm::closeEvent(QCloseEvent* event) {
 
 // Enter presses the button that has the focus, as in the program's other windows.
 void MainForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        auto* button = qobject_cast<QAbstractButton*>(focusWidget());
-        if (button && button->isEnabled()) {
-            button->click();
-            return;
-        }
-    }
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pressFocusedButton(this))
+        return;
     QWidget::keyPressEvent(event);
 }
 
 MainForm& mainForm() {
-    if (!loaded())
-        loaded() = new MainForm();
-    return *loaded();
+    return LoadedWindow<MainForm>::get([] { return new MainForm(); });
 }
 
 void discardMainForm() {
-    delete loaded();
-    loaded() = nullptr;
+    LoadedWindow<MainForm>::unload();
 }
 
 int catTagNumber(int side) {
@@ -322,15 +305,15 @@ void ShowCat(int side) {
     MainForm& form = mainForm();
     int number = 0;
     QString folder = state().FsPath;
-    passOver([&] { number = form.CatLst[side]->selectedData(); });
-    passOver([&] { folder = catFolder(number) + QLatin1Char('/'); });
-    passOver([&] { form.PlanesLst[side]->clearLines(); });
+    passOver<SkvError>([&] { number = form.CatLst[side]->selectedData(); });
+    passOver<SkvError>([&] { folder = catFolder(number) + QLatin1Char('/'); });
+    passOver<SkvError>([&] { form.PlanesLst[side]->clearLines(); });
     QString leftName;
     QString rightName;
-    passOver([&] { leftName = catTagName(kLeft); });
-    passOver([&] { rightName = catTagName(kRight); });
-    passOver([&] { form.TrfBtn[kLeft]->setToolTip(transferTip(leftName, rightName)); });
-    passOver([&] { form.TrfBtn[kRight]->setToolTip(transferTip(rightName, leftName)); });
+    passOver<SkvError>([&] { leftName = catTagName(kLeft); });
+    passOver<SkvError>([&] { rightName = catTagName(kRight); });
+    passOver<SkvError>([&] { form.TrfBtn[kLeft]->setToolTip(transferTip(leftName, rightName)); });
+    passOver<SkvError>([&] { form.TrfBtn[kRight]->setToolTip(transferTip(rightName, leftName)); });
     GetPlanesList(folder, side);
 }
 

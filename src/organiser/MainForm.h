@@ -49,6 +49,12 @@ public:
     std::array<QToolButton*, 2> TrashBtn{};
     std::array<QToolButton*, 4> PrgCmd{};
 
+    // The handlers live beside the work they start:
+    //   MainForm.cpp       the window, its lists' clicks, the program buttons, load and unload
+    //   CatCommands.cpp    CatCmd_Click: create, rename, delete, set FS active
+    //   Transfer.cpp       TrfBtn_Click: aircraft from one category to the other
+    //   TrashCommands.cpp  TrashBtn_Click: to the trash and back
+    //   PctForm.cpp        PlanesLst_DblClick: the picture viewer
     void CatLst_Click(int side);
     void PlanesLst_Click(int side);
     void PrgCmd_Click(int index);

@@ -81,6 +81,20 @@ void tellLeftInPlace(const RestoreOutcome& outcome, bool deleteCategories) {
     state().MsgText = leftInPlaceText(outcome.LeftInPlace);
     if (deleteCategories)
         state().MsgText += CRLF + QStringLiteral("No category was deleted.");
+    state().MsgText += CRLF + QStringLiteral("Rename one of the two folders, then restore again.");
+    ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
+            msgButtons::Ok);
+}
+
+// Storage folders that something came into while the restore removed them.
+void tellFoldersKept(const QStringList& folders) {
+    QStringList lines{QStringLiteral("Something came into these storage folders while they were removed,"),
+                      QStringLiteral("so they stay with what is in them, and so does the category file:")};
+    for (const QString& folder : folders)
+        lines.append(keptFolderLine(folder));
+    lines.append(QString());
+    lines.append(QStringLiteral("Restore again to move their aircraft and delete the categories."));
+    state().MsgText = lines.join(CRLF);
     ShowMsg(program::title() + QStringLiteral(" - Restore FS Aircraft Folder"), state().MsgText, msgIcon::Warning,
             msgButtons::Ok);
 }
@@ -256,9 +270,14 @@ void OptFrm::AFBtn_Click(int index) {
                                msgButtons::OkCancel);
     repaint();
     if (answer == msgAnswer::Ok) {
-        const RestoreOutcome outcome = restoreFsAircraft(deleteCategories);
+        const RestoreOutcome outcome = [&] {
+            BusyPointer busy;
+            return restoreFsAircraft(deleteCategories);
+        }();
         if (!outcome.LeftInPlace.isEmpty())
             tellLeftInPlace(outcome, deleteCategories);
+        else if (!outcome.FoldersKept.isEmpty())
+            tellFoldersKept(outcome.FoldersKept);
     }
     Start();
 }
@@ -272,7 +291,11 @@ void OptFrm::EmptyCmd_Click() {
     if (ShowMsg(title + QStringLiteral(" - BE EXTREMELY CAREFUL !"), state().MsgText, msgIcon::Warning,
                 msgButtons::OkCancel) != msgAnswer::Ok)
         return;
-    if (emptyTrash())
+    const bool emptied = [] {
+        BusyPointer busy;
+        return emptyTrash();
+    }();
+    if (emptied)
         return;
     state().MsgText = QStringLiteral("\r\n\r\nThe aircraft trash has already been deleted !\r\n"
                                      "\r\n"

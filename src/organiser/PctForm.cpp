@@ -1,6 +1,9 @@
 #include "PctForm.h"
 
 #include "MainForm.h"
+#include "app/Artwork.h"
+#include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
 #include "app/Ui.h"
@@ -8,10 +11,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPointer>
 #include <QPushButton>
 
 namespace skv {
@@ -21,11 +20,6 @@ namespace {
 // 80 twips to the client area.
 constexpr int kExitGapTwips = 110 - 80;
 
-QPointer<PctForm>& loaded() {
-    static QPointer<PctForm> viewer;
-    return viewer;
-}
-
 // Through the file layer: any folder name, and only a regular file (a pipe named like a picture
 // would never end the read). A file that cannot be read is no picture.
 QImage readPicture(const QString& path) {
@@ -34,58 +28,6 @@ QImage readPicture(const QString& path) {
     } catch (const SkvError&) {
         return QImage();
     }
-}
-
-// Shown when an aircraft folder holds no picture: a small propeller aircraft, NO PICTURE across it.
-QPixmap placeholder() {
-    QPixmap pixmap(167, 113);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 113);
-    sky.setColorAt(0, QColor(0xcf, 0xe4, 0xf7));
-    sky.setColorAt(1, QColor(0xf4, 0xf8, 0xfc));
-    p.fillRect(pixmap.rect(), sky);
-
-    p.setPen(QPen(QColor(0x2c, 0x34, 0x40), 1.2));
-    p.setBrush(QColor(0xe8, 0xe8, 0xe2));
-    QPainterPath fuselage;
-    fuselage.moveTo(38, 58);
-    fuselage.cubicTo(40, 48, 60, 46, 80, 47);
-    fuselage.lineTo(128, 50);
-    fuselage.lineTo(140, 38);
-    fuselage.lineTo(146, 38);
-    fuselage.lineTo(142, 56);
-    fuselage.cubicTo(120, 62, 70, 66, 44, 64);
-    fuselage.closeSubpath();
-    p.drawPath(fuselage);
-    p.setBrush(QColor(0xc8, 0x30, 0x30));
-    p.drawRoundedRect(QRectF(62, 55, 52, 6), 3, 3);
-    p.setBrush(QColor(0x8c, 0xb4, 0xd8));
-    p.drawRoundedRect(QRectF(56, 49, 14, 6), 2, 2);
-    p.setBrush(QColor(0x40, 0x40, 0x40));
-    p.drawEllipse(QPointF(37, 58), 3, 3);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
-    p.drawLine(QPointF(35, 44), QPointF(35, 72));
-    p.drawLine(QPointF(60, 64), QPointF(56, 76));
-    p.drawEllipse(QPointF(56, 78), 2.5, 2.5);
-
-    p.setPen(QColor(0xd0, 0x10, 0x10));
-    QFont font = sansFont(15, true);
-    p.setFont(font);
-    p.save();
-    p.translate(83, 60);
-    p.rotate(-14);
-    p.drawText(QRectF(-80, -16, 160, 32), Qt::AlignCenter, QStringLiteral("NO PICTURE"));
-    p.restore();
-    return pixmap;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& caption, const QString& tip) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25, true));
-    button->setToolTip(tip);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -106,22 +48,22 @@ PctForm::PctForm() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::W
 
     auto* first = new QLabel(this);
     first->setScaledContents(true);
-    first->setPixmap(placeholder());
+    first->setPixmap(artwork::noPicture());
     placeTwips(first, 0, -15, 2505, 1695);
     first->hide();
     Img.append(first);
 
     Image2 = new QLabel(this);
     Image2->setScaledContents(true);
-    Image2->setPixmap(placeholder());
+    Image2->setPixmap(artwork::noPicture());
     placeTwips(Image2, 765, 1755, 2505, 1695);
     Image2->hide();
 
-    ImgCmd[1] = addButton(this, QStringLiteral("<"), QStringLiteral("Previous Picture"));
+    ImgCmd[1] = addButton(this, QStringLiteral("<"), true, QStringLiteral("Previous Picture"));
     placeTwips(ImgCmd[1], 0, 0, 250, 250);
-    ImgCmd[0] = addButton(this, QStringLiteral(">"), QStringLiteral("Next Picture"));
+    ImgCmd[0] = addButton(this, QStringLiteral(">"), true, QStringLiteral("Next Picture"));
     placeTwips(ImgCmd[0], 255, 0, 250, 250);
-    ExitBtn = addButton(this, QStringLiteral("x"), QStringLiteral("Close the picture"));
+    ExitBtn = addButton(this, QStringLiteral("x"), true, QStringLiteral("Close the picture"));
     placeTwips(ExitBtn, 675, 0, 250, 250);
     for (int i = 0; i < 2; ++i)
         connect(ImgCmd[i], &QPushButton::clicked, this, [this, i] { ImgCmd_Click(i); });
@@ -194,11 +136,11 @@ void PctForm::showEvent(QShowEvent* event) {
 }
 
 PctForm* loadedPctForm() {
-    return loaded();
+    return LoadedWindow<PctForm>::window();
 }
 
 void UnloadPctForm() {
-    delete loaded().data();
+    LoadedWindow<PctForm>::unload();
 }
 
 // A line without a current aircraft, or a folder gone since the list was filled, shows nothing; a
@@ -220,7 +162,7 @@ void MainForm::PlanesLst_DblClick(int side) {
     ui().setBusyPointer();
 
     auto* viewer = new PctForm;
-    loaded() = viewer;
+    LoadedWindow<PctForm>::set(viewer);
     int count = 0;
     for (const FsEntry& file : files) {
         if (!isPictureName(file.Name))

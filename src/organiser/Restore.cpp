@@ -2,6 +2,7 @@
 
 #include "CatFile.h"
 #include "CatFolders.h"
+#include "FolderCommands.h"
 #include "app/Shared.h"
 #include "flightsim/FsNames.h"
 #include "platform/DiskName.h"
@@ -28,7 +29,7 @@ void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
             outcome.LeftInPlace.append(aircraft.Path);
             continue;
         }
-        fso().MoveFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
+        RelocateFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
     }
 }
 
@@ -54,6 +55,14 @@ QString leftInPlaceLine(const QString& path) {
     return QStringLiteral("\"%1\" in \"%2\"").arg(aircraft, category);
 }
 
+QString keptFolderLine(const QString& storage) {
+    const QString folder = shownName(QDir::toNativeSeparators(storage.mid(state().FsPath.size())));
+    const QString category = owningCategory(storage);
+    if (category.isEmpty())
+        return QStringLiteral("the folder %1").arg(folder);
+    return QStringLiteral("\"%1\" in the folder %2").arg(category, folder);
+}
+
 bool isStorageFolderName(const QString& name) {
     return name.contains(kStoragePrefix) && !name.contains(kTrashFolderName);
 }
@@ -67,8 +76,18 @@ RestoreOutcome restoreFsAircraft(bool deleteCategories) {
     // category file stay, so the categories still describe their folders.
     if (!deleteCategories || !outcome.LeftInPlace.isEmpty())
         return outcome;
-    for (const FsEntry& storage : folders)
-        fso().DeleteFolder(storage.Path);
+    // Each folder goes as Delete takes one: its files, then the folder only when nothing else came in
+    // meanwhile. One that did stays with its label, and so does the category file.
+    for (const FsEntry& storage : folders) {
+        if (removeEmptiedFolder(storage.Path))
+            continue;
+        outcome.FoldersKept.append(storage.Path);
+        const QString category = owningCategory(storage.Path);
+        if (isPlainCatName(category) && !fso().FileExists(labelFile(storage.Path, category)))
+            fso().CreateTextFile(labelFile(storage.Path, category));
+    }
+    if (!outcome.FoldersKept.isEmpty())
+        return outcome;
     if (fso().FileExists(catFilePath()))
         fso().DeleteFile(catFilePath());
     outcome.CategoriesDeleted = true;

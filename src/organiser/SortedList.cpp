@@ -1,5 +1,6 @@
 #include "SortedList.h"
 
+#include "app/CutText.h"
 #include "platform/SkvError.h"
 
 #include <QAbstractListModel>
@@ -277,9 +278,10 @@ SortedList::SortedList(QAbstractItemView::SelectionMode mode, QWidget* parent)
     setModel(lines_);
     setSelectionMode(mode);
     // Every line is one line of the same font: the list need not measure thousands of them. A line
-    // wider than the list is cut at its edge, not shortened with dots.
+    // wider than the list is cut by the delegate, which keeps its marks.
     setUniformItemSizes(true);
     setTextElideMode(Qt::ElideNone);
+    setItemDelegate(new CutLineDelegate(this));
     // Every change of the selection that the user makes is a click; the code's own changes are quiet.
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!quiet_)

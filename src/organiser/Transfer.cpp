@@ -46,7 +46,18 @@ void MainForm::TrfBtn_Click(int side) {
     try {
         const int destinationSide = side == kLeft ? kRight : kLeft;
         const QVector<PlaneRec> rows = selectedRows(side);
-        const int refused = transferPlanes(rows, CatLst[destinationSide]->selectedData());
+        const int destination = CatLst[destinationSide]->selectedData();
+        if (const Check missing = missingFolder(destination); !missing.clear()) {
+            state().MsgText = CRLF + missing.text + CRLF + CRLF + QStringLiteral("No aircraft was transferred.");
+            ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, msgIcon::Warning,
+                    msgButtons::Ok);
+            repaint();
+            return;
+        }
+        const int refused = [&] {
+            BusyPointer busy;
+            return transferPlanes(rows, destination);
+        }();
         if (refused >= 0) {
             refuseDefault(rows[refused]);
             repaint();

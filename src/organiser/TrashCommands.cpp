@@ -62,7 +62,15 @@ bool offerSelectedPlanes(MainForm& form) {
 // (the dialog is then not loaded).
 bool offerTrashedPlanes() {
     SharedState& s = state();
-    TrashListing listing = readTrash();
+    if (const Check missing = missingFolder(mainForm().CatLst[s.CatSide]->selectedData()); !missing.clear()) {
+        s.MsgText = CRLF + missing.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
+        return false;
+    }
+    TrashListing listing = [] {
+        BusyPointer busy;
+        return readTrash();
+    }();
     if (listing.folders == 0) {
         s.MsgText = QStringLiteral("\r\nThe aircraft trash is empty !\r\n"
                                    "\r\n"

@@ -4,8 +4,10 @@
 #include "MainForm.h"
 #include "app/Artwork.h"
 #include "app/Controls.h"
+#include "app/LoadedWindow.h"
 #include "app/Look.h"
 #include "app/Shared.h"
+#include "app/Ui.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Text.h"
 
@@ -19,19 +21,6 @@ namespace {
 
 const QString kSelectAll = QStringLiteral("S e l e c t  A l l");
 const QString kUnselectAll = QStringLiteral("U n s e l e c t  A l l");
-
-TrashFrm*& loaded() {
-    static TrashFrm* form = nullptr;
-    return form;
-}
-
-QPushButton* addButton(QWidget* parent, const QString& caption) {
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(sansFont(8.25));
-    // Enter presses the button that has the focus; there is no default button.
-    button->setAutoDefault(false);
-    return button;
-}
 
 } // namespace
 
@@ -127,10 +116,21 @@ void TrashFrm::OKButton_Click() {
     for (int line = 0; line < TrashLst->count(); ++line)
         if (isTicked(line))
             folders.append(rows.at(TrashLst->lineData(line)).Path);
-    if (s.TrashDeleting)
-        sendToTrash(folders);
-    else
-        restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    Check refused;
+    {
+        BusyPointer busy;
+        if (s.TrashDeleting)
+            sendToTrash(folders);
+        else
+            refused = restoreFromTrash(folders, mainForm().CatLst[s.CatSide]->selectedData());
+    }
+    if (!refused.clear()) {
+        // The category's folder went while the dialog was open.
+        s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
+        CancelButton_Click();
+        return;
+    }
     Tag = QStringLiteral("DONE");
     hide();
 }
@@ -166,18 +166,15 @@ void TrashFrm::keyPressEvent(QKeyEvent* event) {
 }
 
 TrashFrm& trashFrm() {
-    if (!loaded())
-        loaded() = new TrashFrm();
-    return *loaded();
+    return LoadedWindow<TrashFrm>::get([] { return new TrashFrm(); });
 }
 
 bool trashFrmLoaded() {
-    return loaded() != nullptr;
+    return LoadedWindow<TrashFrm>::isLoaded();
 }
 
 void UnloadTrashFrm() {
-    delete loaded();
-    loaded() = nullptr;
+    LoadedWindow<TrashFrm>::unload();
 }
 
 } // namespace skv

@@ -1,6 +1,7 @@
 list(APPEND SKV_CORE_SOURCES
     organiser/CatFile.cpp organiser/CatFile.h
     organiser/CatFolders.cpp organiser/CatFolders.h
+    organiser/AircraftReading.cpp organiser/AircraftReading.h
     organiser/Planes.cpp organiser/Planes.h
     organiser/CatSwap.cpp organiser/CatSwap.h
     organiser/FolderCommands.cpp organiser/FolderCommands.h
@@ -9,7 +10,6 @@ list(APPEND SKV_CORE_SOURCES
 list(APPEND SKV_GUI_SOURCES
     organiser/Organiser.h
     organiser/SortedList.cpp organiser/SortedList.h
-    organiser/Pictures.cpp organiser/Pictures.h
     organiser/MainForm.cpp organiser/MainForm.h
     organiser/CatCommands.cpp
     organiser/CatDialog.cpp organiser/CatDialog.h

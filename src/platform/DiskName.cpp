@@ -1,5 +1,7 @@
 #include "DiskName.h"
 
+#include "Ansi.h"
+
 #include <algorithm>
 
 namespace skv {
@@ -95,8 +97,12 @@ QByteArray toDiskName(const QString& name) {
 QString shownName(const QString& name) {
     QString shown = name;
     for (qsizetype i = 0; i < shown.size(); ++i) {
-        if (isEscapedByte(shown[i].unicode()) && !(i > 0 && shown[i - 1].isHighSurrogate()))
-            shown[i] = QChar(kReplacement);
+        if (!isEscapedByte(shown[i].unicode()) || (i > 0 && shown[i - 1].isHighSurrogate()))
+            continue;
+        // Such bytes come from Windows archives: their Windows-1252 characters are what the user named.
+        // The five bytes that code page leaves undefined stay unreadable.
+        const QChar shownChar = ansi::decode(QByteArray(1, char(shown[i].unicode() - kEscapeBase))).at(0);
+        shown[i] = shownChar.unicode() < 0xA0 ? QChar(kReplacement) : shownChar;
     }
     return shown;
 }

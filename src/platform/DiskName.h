@@ -11,7 +11,9 @@ namespace skv {
 QString fromDiskName(const QByteArray& bytes);
 QByteArray toDiskName(const QString& name);
 
-// The name as a person reads it: each byte carried as a surrogate shows as U+FFFD.
+// The name as a person reads it, for every text that shows a name: each byte carried as a surrogate shows
+// as its Windows-1252 character (U+FFFD for the five bytes that code page leaves undefined). Display only:
+// the name itself is carried byte for byte.
 QString shownName(const QString& name);
 
 } // namespace skv

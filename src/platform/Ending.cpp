@@ -1,5 +1,7 @@
 #include "Ending.h"
 
+#include "DiskName.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -40,7 +42,8 @@ void setEndingWatcher(EndingWatcher w) {
     watcher() = std::move(w);
 }
 
-StandardAnswer showStandardBox(const QString& text, StandardButtons buttons, bool exclamation) {
+StandardAnswer showStandardBox(const QString& rawText, StandardButtons buttons, bool exclamation) {
+    const QString text = shownName(rawText);
     if (handler())
         return handler()(text, buttons, exclamation);
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "SkvError.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QHash>
 #include <QList>
-#include <QSemaphore>
 #include <QString>
 #include <QStringList>
 
 #include <array>
-#include <atomic>
 #include <dirent.h>
 #include <functional>
 #include <memory>
@@ -28,30 +28,6 @@ struct FsContents {
     QList<FsEntry> files;
     QList<FsEntry> folders;
     QPair<quint64, quint64> id; // device and inode
-};
-
-// Reads of many files as written, on the threads of Qt's pool (see Fso::ReadEachAsWritten). It touches
-// nothing of the file-system object, so it may go on while the program works with that object.
-class FileReads {
-public:
-    using Use = std::function<void(qsizetype, const QByteArray&)>;
-    static std::shared_ptr<FileReads> start(QStringList paths, Use use, bool callerHelps);
-    // Waits for the helpers, after reading along when `help` is set; which paths were read.
-    const QList<bool>& wait(bool help);
-    qint64 stats() const { return stats_; }
-
-private:
-    FileReads(QStringList paths, Use use);
-    void work();
-
-    const QStringList paths_;
-    const Use use_;
-    QList<bool> read_;
-    bool* const done_; // read_'s flags, set by the helpers, each its own
-    std::atomic<qsizetype> next_{0};
-    std::atomic<qint64> stats_{0};
-    QSemaphore finished_;
-    int helpers_ = 0;
 };
 
 // The program's file-system object. Paths use '/'. Names ignore letter case as they do on the
@@ -104,13 +80,12 @@ public:
     // ExistingFile and ReadBytes in one: false, and nothing read, when no file of that name stands
     // there in any case (a folder of that name is no file).
     bool ReadExistingFile(const QString& path, QByteArray& bytes) const;
-    // Reads the file of each path as written, on several threads at once: a fill reads thousands of
-    // aircraft.cfg files, each an open, a read and a close in the system. `use` gets each file's bytes
-    // and the path's position, on any of the threads. Returns which paths were read. A path whose file
-    // does not stand there as written, is no regular file or cannot be read is left to ReadExistingFile,
-    // in the caller's order: it looks the name up in any case and reports what went wrong. With a test's
-    // fault armed for reads, every path is left to it, so the fault comes at the read it counts.
-    QList<bool> ReadEachAsWritten(const QStringList& paths, FileReads::Use use) const;
+    // Reads the regular file standing at the path as written or, when nothing does, under the first name
+    // in byte order that differs from it only in the letter case of ASCII letters (as the lookup in any
+    // case finds it). False, and nothing read, for anything else: ReadExistingFile looks that one up and
+    // reports what went wrong. Uses no state of the object and no test hook, so it may run on any thread;
+    // adds the stats it made to `stats`.
+    static bool ReadAsWritten(const QString& path, QByteArray& bytes, qint64& stats);
     // The whole file as Windows-1252 text.
     QString ReadAll(const QString& path) const;
     qint64 FileSize(const QString& path) const;
@@ -142,8 +117,6 @@ public:
     // another program changing the disk at that moment would.
     void beforeNth(Op op, int n, std::function<void()> action);
     void clearFaults();
-    // Whether a test's fault is armed for any kind of operation.
-    bool anyArmed() const;
 
     // How many folder listings, names read by them, and stats the object has made: tests read it to see
     // that a command's cost per folder does not grow with the folder.
@@ -158,6 +131,8 @@ public:
     // looks no name up and consults no test hook; it counts into `counts`.
     static FsContents ContentsAsWritten(const QString& folder, Counts& counts);
     void resetCounts() { counts_ = {}; }
+    // Stats made for the object elsewhere (ReadAsWritten).
+    void addStats(qint64 stats) const { counts_.stats += stats; }
 
     struct Node;
     struct FolderIndex {
@@ -171,8 +146,8 @@ private:
     Node locate(const QByteArray& path) const;
     Node locate(const QString& path) const;
     Node existing(const QString& path, int notFoundNumber) const;
-    QByteArray findInFolder(const Node& folder, const QByteArray& name) const;
-    const FolderIndex& index(const Node& folder) const;
+    QByteArray findInFolder(const Node& folder, const QByteArray& name, int* failure = nullptr) const;
+    const FolderIndex& index(const Node& folder, int* failure = nullptr) const;
     Node folderOf(const Node& node) const;
     FsContents listing(const QString& folder) const;
     DIR* openListing(const QString& folder, Node& dir) const;
@@ -192,6 +167,18 @@ private:
     mutable Counts counts_;
     mutable QHash<QPair<quint64, quint64>, FolderIndex> indexes_; // by device and inode
 };
+
+// What the system said (an errno) as the program's error, the path shown after its text: every cause its
+// own number and words. `missingNumber` is the number for a path that is not there.
+SkvError systemError(int code, const QString& path, int missingNumber = err::PathNotFound);
+
+// No file the program reads comes near this size; a larger one is a file that cannot be read, so a damaged
+// or hostile file never takes the memory.
+constexpr qint64 kLargestReadFile = qint64(16) << 20;
+// The whole content of an open file, read into place; the errno of a failure (EFBIG past the limit above,
+// before anything is kept), else 0. `size` is what the file's status says (0 when it says nothing); a
+// file that grows meanwhile is taken as it was opened. Any thread may call it.
+int readOpenFile(int fd, qint64 size, QByteArray& bytes);
 
 // Folder path helpers for '/' paths.
 QString parentPath(const QString& path);

@@ -36,4 +36,13 @@ constexpr int PathNotFound = 76;
 constexpr int Cancelled = 32755;
 } // namespace err
 
+// Runs a step whose failure is passed over: the steps after it run all the same. What counts as a failure
+// is an `Error`, by default any standard exception, SkvError among them.
+template <typename Error = std::exception, typename Step> void passOver(Step step) {
+    try {
+        step();
+    } catch (const Error&) {
+    }
+}
+
 } // namespace skv

@@ -22,6 +22,8 @@ QString timeFormatWithoutZone(const QLocale& locale);
 double leadingNumber(const QString& text);
 // "0#": at least two digits.
 QString twoDigits(int number);
+// A path without its trailing slashes; the root "/" stays as it is.
+QString withoutFinalSlash(QString path);
 
 inline const QString CRLF = QStringLiteral("\r\n");
 

@@ -1,11 +1,16 @@
 #include "Child.h"
 
+#include "organiser/AircraftReading.h"
 #include "platform/Ending.h"
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <sys/wait.h>
@@ -13,7 +18,47 @@
 
 namespace skv::test {
 
+namespace {
+
+QStringList threadsBesideThisOne() {
+    const QString self = QString::number(::gettid());
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    QStringList others;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.readAll().trimmed()) : task;
+        if (task != self && name != QLatin1String("QtTest Watchdog"))
+            others.append(name);
+    }
+    return others;
+}
+
+// A child gets only the forking thread: a pool that believes its threads are there would wait for them
+// for ever. Waiting for a pool to be done also ends its threads. Qt Test's watchdog is not missed.
+QStringList otherThreads() {
+    aircraftReading().stopThreads();
+    QThreadPool::globalInstance()->waitForDone();
+    // A pool's thread may still be on its way out of the system when the pool has let it go.
+    QStringList others;
+    for (int wait = 0; wait < 200; ++wait) {
+        others = threadsBesideThisOne();
+        if (others.isEmpty())
+            break;
+        QThread::msleep(10);
+    }
+    return others;
+}
+
+} // namespace
+
 ChildResult runInChild(const std::function<void()>& body, const QStringList& retryCancelAnswers) {
+    const QStringList others = otherThreads();
+    if (!others.isEmpty()) {
+        const QByteArray text = "threads run beside the test, which a forked child would miss: " +
+                                others.join(QStringLiteral(", ")).toUtf8();
+        QTest::qFail(text.constData(), __FILE__, __LINE__);
+        return {};
+    }
     int fds[2];
     if (pipe(fds) != 0)
         return {};

@@ -15,12 +15,11 @@ struct ChildResult {
     QStringList standardBoxes; // texts shown in the platform's standard box, in order
 };
 
-// Runs the case in a forked child. Only the forking thread lives on in the child, so paint nothing in
-// the parent before forking and fill no list of 32 aircraft or more there, nor run the start: Qt's pool
-// threads, which paint the large pictures and read the aircraft, would be missing in the child and it
-// would hang when it uses them.
-// Runs the case in a forked child, so that "end the program at once" can be observed. The
-// standard box answers Ok, or with the given answers in turn for Retry/Cancel questions ("Retry", "Cancel").
+// Runs the case in a forked child, so that "end the program at once" can be observed. The standard box
+// answers Ok, or with the given answers in turn for Retry/Cancel questions ("Retry", "Cancel").
+// Only the forking thread lives on in a child, so the thread pools (the aircraft reading's and Qt's,
+// which Qt's painting uses) are first made to end their threads; the case fails, without forking, when
+// another thread is still there.
 ChildResult runInChild(const std::function<void()>& body, const QStringList& retryCancelAnswers = {});
 
 // A child that hangs on a window nobody answers is killed instead of holding the test up.

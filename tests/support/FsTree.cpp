@@ -1,8 +1,13 @@
 #include "FsTree.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace skv::test {
 
@@ -63,6 +68,21 @@ void FsTree::makeStandard() const {
     addAircraft(QStringLiteral("AIRCRAFT/dc3"), {{QStringLiteral("Douglas DC-3 Silver"), QStringLiteral("dc3")},
                                                  {QStringLiteral("Douglas DC-3 Classic"), QStringLiteral("dc3")},
                                                  {QStringLiteral("Douglas DC-3 Cargo"), QStringLiteral("dc3")}});
+}
+
+QMap<QString, int> FsTree::folderCounts() const {
+    QMap<QString, int> count;
+    QDirIterator it(fsPath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ++count[it.next().section('/', -1)];
+    return count;
+}
+
+void writeRaw(const QByteArray& path, const QByteArray& content) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
+    ::close(fd);
 }
 
 } // namespace skv::test

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMap>
 #include <QPair>
 #include <QString>
 #include <QTemporaryDir>
@@ -30,8 +31,14 @@ public:
     // AIRCRAFT/FSFSCONV, and the aircraft folders c182 (the default), b737 and a folder of three liveries.
     void makeStandard() const;
 
+    // Every folder below the FS2000 folder, by name, counted wherever it stands.
+    QMap<QString, int> folderCounts() const;
+
 private:
     QTemporaryDir dir_;
 };
+
+// A file under a path of bytes, which need not be UTF-8, created or emptied first.
+void writeRaw(const QByteArray& path, const QByteArray& content = QByteArray());
 
 } // namespace skv::test

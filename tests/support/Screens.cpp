@@ -52,4 +52,8 @@ QString textsThatDoNotFit(QWidget* window) {
     return faults.join(QLatin1Char('\n'));
 }
 
+QColor textColor(const QWidget* widget) {
+    return widget->palette().color(QPalette::WindowText);
+}
+
 } // namespace skv::test

@@ -21,6 +21,9 @@ QImage shotOf(const QImage& shot, const QWidget* control);
 // True when the picture holds a pixel of exactly this colour: text or a fill drawn in it.
 bool holdsColour(const QImage& picture, const QColor& colour);
 
+// The colour a label or window writes its text in.
+QColor textColor(const QWidget* widget);
+
 // The same two as test steps.
 inline void save(QWidget* window, const QString& name) {
     QVERIFY(saveScreenshot(window, name));

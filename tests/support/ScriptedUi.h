@@ -15,6 +15,12 @@ public:
         QString prompt;
         int icon = 0;
         int buttons = 0;
+        bool busy = false; // the busy pointer was showing
+        // What the user reads, in one comparison: QCOMPARE(ui.messages[0], Message{title, prompt, icon, buttons}).
+        // The busy pointer is checked on its own.
+        bool operator==(const Message& other) const {
+            return title == other.title && prompt == other.prompt && icon == other.icon && buttons == other.buttons;
+        }
     };
 
     QList<int> answers;
@@ -25,9 +31,10 @@ public:
     bool disclaimerBold = false;
     int disclaimerAlignment = 2;
     int refreshes = 0;
+    bool busy = false; // the mouse pointer: busy or default
 
     int ShowMsg(const QString& title, const QString& prompt, int icon, int buttons) override {
-        messages.append({title, prompt, icon, buttons});
+        messages.append({title, prompt, icon, buttons, busy});
         if (!answers.isEmpty())
             return answers.takeFirst();
         return buttons == 4 ? 6 : 1;
@@ -41,8 +48,18 @@ public:
     void refreshSplashDescription() override { ++refreshes; }
     void refreshSplashDisclaimer() override { ++refreshes; }
     void refreshSplash() override { ++refreshes; }
-    void setDefaultPointer() override {}
-    void setBusyPointer() override {}
+    void setDefaultPointer() override { busy = false; }
+    void setBusyPointer() override { busy = true; }
 };
+
+// How QCOMPARE shows a message that differs.
+inline char* toString(const ScriptedUi::Message& m) {
+    return qstrdup(QStringLiteral("%1 | %2 | icon %3 | buttons %4")
+                       .arg(m.title, m.prompt)
+                       .arg(m.icon)
+                       .arg(m.buttons)
+                       .toUtf8()
+                       .constData());
+}
 
 } // namespace skv::test

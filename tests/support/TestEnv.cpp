@@ -2,23 +2,36 @@
 
 #include "app/Shared.h"
 #include "app/Ui.h"
+#include "organiser/AircraftReading.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SettingsStore.h"
 
 #include <QFile>
 
 namespace skv::test {
+namespace {
+
+void resetReading() {
+    AircraftReading& reading = aircraftReading();
+    reading.keepReadings(false);
+    reading.setOneByOne(false);
+    reading.setThreadCount(AircraftReading::defaultThreadCount());
+}
+
+} // namespace
 
 TestEnv::TestEnv() {
     program::setFolderForTests(program_.path());
     settings::setFolderForTests(settings_.path());
     resetState();
+    resetReading();
     setUi(nullptr);
 }
 
 TestEnv::~TestEnv() {
     setUi(nullptr);
     resetState();
+    resetReading();
 }
 
 QString TestEnv::logPath() const {

@@ -1,6 +1,7 @@
-#include "Pictures.h"
+#include "Artwork.h"
 
-#include "app/Look.h"
+#include "ArtworkParts.h"
+#include "Look.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -9,16 +10,14 @@
 
 #include <cmath>
 
-namespace skv {
+namespace skv::artwork {
+
+using parts::BinLook;
+using parts::blank;
+
 namespace {
 
 constexpr int kIconSize = 32;
-
-QPixmap blank(int width, int height) {
-    QPixmap pixmap(width, height);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // A stable scatter of stars: the same sky at every start.
 void drawStars(QPainter& p, const QRect& area, int count) {
@@ -82,21 +81,20 @@ QPainterPath arrowPath(const QRectF& r, bool right) {
     return path;
 }
 
-void drawBin(QPainter& p, QColor body) {
-    p.setPen(QPen(body.darker(170), 1.5));
-    p.setBrush(body);
-    QPainterPath can;
-    can.moveTo(8, 10);
-    can.lineTo(24, 10);
-    can.lineTo(22, 29);
-    can.lineTo(10, 29);
-    can.closeSubpath();
-    p.drawPath(can);
-    p.drawRoundedRect(QRectF(6, 7, 20, 3.5), 1, 1);
-    p.drawRect(QRectF(13, 4.5, 6, 2.5));
-    p.setPen(QPen(body.darker(150), 1.2));
+// The trash buttons' bin: a flat can in `body`'s colour.
+void drawIconBin(QPainter& p, QColor body) {
+    BinLook bin;
+    bin.can = {QPointF(8, 10), QPointF(24, 10), QPointF(22, 29), QPointF(10, 29)};
+    bin.lid = QRectF(6, 7, 20, 3.5);
+    bin.lidRadius = 1;
+    bin.handle = QRectF(13, 4.5, 6, 2.5);
+    bin.outline = QPen(body.darker(170), 1.5);
+    bin.body = body;
+    bin.lidBrush = body;
+    bin.rib = QPen(body.darker(150), 1.2);
     for (double x : {12.5, 16.0, 19.5})
-        p.drawLine(QPointF(x, 13), QPointF(x, 26));
+        bin.ribs.append(QLineF(QPointF(x, 13), QPointF(x, 26)));
+    parts::drawBin(p, bin);
 }
 
 QIcon iconFrom(const std::function<void(QPainter&)>& draw) {
@@ -174,7 +172,7 @@ QPixmap transferPicture(int side) {
 QIcon trashIcon(int index) {
     if (index == 0) {
         return iconFrom([](QPainter& p) {
-            drawBin(p, QColor(0x9C, 0xA8, 0xB4));
+            drawIconBin(p, QColor(0x9C, 0xA8, 0xB4));
             // An arrow climbing out of the bin.
             p.setPen(QPen(QColor(0x10, 0x70, 0x20), 1.2));
             p.setBrush(QColor(0x3C, 0xC0, 0x4C));
@@ -191,7 +189,7 @@ QIcon trashIcon(int index) {
         });
     }
     return iconFrom([](QPainter& p) {
-        drawBin(p, QColor(0x9C, 0xA8, 0xB4));
+        drawIconBin(p, QColor(0x9C, 0xA8, 0xB4));
         p.setPen(QPen(QColor(0xC0, 0x20, 0x20), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(11, 15), QPointF(21, 25));
         p.drawLine(QPointF(21, 15), QPointF(11, 25));
@@ -239,4 +237,47 @@ QIcon commandIcon(int index) {
     }
 }
 
-} // namespace skv
+QPixmap noPicture() {
+    QPixmap pixmap(167, 113);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, 113);
+    sky.setColorAt(0, QColor(0xcf, 0xe4, 0xf7));
+    sky.setColorAt(1, QColor(0xf4, 0xf8, 0xfc));
+    p.fillRect(pixmap.rect(), sky);
+
+    p.setPen(QPen(QColor(0x2c, 0x34, 0x40), 1.2));
+    p.setBrush(QColor(0xe8, 0xe8, 0xe2));
+    QPainterPath fuselage;
+    fuselage.moveTo(38, 58);
+    fuselage.cubicTo(40, 48, 60, 46, 80, 47);
+    fuselage.lineTo(128, 50);
+    fuselage.lineTo(140, 38);
+    fuselage.lineTo(146, 38);
+    fuselage.lineTo(142, 56);
+    fuselage.cubicTo(120, 62, 70, 66, 44, 64);
+    fuselage.closeSubpath();
+    p.drawPath(fuselage);
+    p.setBrush(QColor(0xc8, 0x30, 0x30));
+    p.drawRoundedRect(QRectF(62, 55, 52, 6), 3, 3);
+    p.setBrush(QColor(0x8c, 0xb4, 0xd8));
+    p.drawRoundedRect(QRectF(56, 49, 14, 6), 2, 2);
+    p.setBrush(QColor(0x40, 0x40, 0x40));
+    p.drawEllipse(QPointF(37, 58), 3, 3);
+    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 2));
+    p.drawLine(QPointF(35, 44), QPointF(35, 72));
+    p.drawLine(QPointF(60, 64), QPointF(56, 76));
+    p.drawEllipse(QPointF(56, 78), 2.5, 2.5);
+
+    p.setPen(QColor(0xd0, 0x10, 0x10));
+    QFont font = sansFont(15, true);
+    p.setFont(font);
+    p.save();
+    p.translate(83, 60);
+    p.rotate(-14);
+    p.drawText(QRectF(-80, -16, 160, 32), Qt::AlignCenter, QStringLiteral("NO PICTURE"));
+    p.restore();
+    return pixmap;
+}
+
+} // namespace skv::artwork
