@@ -519,8 +519,8 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::newRow("FSFSCONV taken") << 2 << "file SKV02/FSFSCONV"
                                     << "SKV02/FSFSCONV already exists.";
     QTest::newRow("tmp1 there") << 2 << "dir tmp1"
-                                << "tmp1 already exists. It is left from a swap that was cut off: put the aircraft "
-                                   "folders in it back in their category's folder, remove it, then try again.";
+                                << "tmp1 already exists. The swap needs that name: put any aircraft folders in it "
+                                   "back in their category's folder, remove or rename it, then try again.";
     QTest::newRow("old storage folder there")
         << 2 << "dir SKV01"
         << "SKV01 already exists. It would become the folder of FS Aircraft: move what it holds elsewhere or "

@@ -352,8 +352,8 @@ QString swapObstacleText(int number) {
         return already.arg(native(below(storage, kConverterFolderName)));
     if (taken(tmpFolder()))
         return already.arg(native(tmpFolder())) +
-               QStringLiteral(" It is left from a swap that was cut off: put the aircraft folders in it back in "
-                              "their category's folder, remove it, then try again.");
+               QStringLiteral(" The swap needs that name: put any aircraft folders in it back in their "
+                              "category's folder, remove or rename it, then try again.");
     if (taken(storageFolder(oldNumber)))
         return already.arg(native(storageFolder(oldNumber))) +
                QStringLiteral(" It would become the folder of %1: move what it holds elsewhere or rename it, "
