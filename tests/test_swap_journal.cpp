@@ -344,6 +344,11 @@ void SwapJournalTest::failedJournalRemovalIsTold() {
     state().CatTable = readCategoryFile();
     QVERIFY(fsActiveObstacle(1).text.startsWith("The journal of an earlier swap"));
     const QStringList after = organiser.everything();
+    // Past the check, the swap itself still writes no journal over that one, and moves nothing.
+    const QByteArray left = fileBytes(swapJournalPath());
+    QVERIFY(swapFsActive(1).reason.startsWith("File already exists"));
+    QCOMPARE(fileBytes(swapJournalPath()), left);
+    QCOMPARE(organiser.everything(), after);
     QCOMPARE(repairInterruptedSwap(), QString());
     QCOMPARE(organiser.everything(), after);
     QVERIFY(!entryThere(swapJournalPath()));
