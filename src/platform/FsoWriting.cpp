@@ -176,7 +176,7 @@ void Fso::CreateTextFile(const QString& path, const QString& text) {
 void Fso::AppendUtf8(const QString& path, const QString& text) {
     check(Op::Write);
     // A file that stands as written is opened straight away: the log takes a line per searched folder.
-    const int fd = ::open(toDiskName(withoutFinalSlash(path)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(asWritten(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
             raiseErrno(errno, path);
