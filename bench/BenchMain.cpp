@@ -154,8 +154,9 @@ double startupFigures(int aircraft) {
     QList<WindowRun> windowRuns;
     QList<Cost> reads;
     for (int i = 0; i < runs; ++i) {
-        // The program is ended without unloading, which leaves the lock a closed Skyvault removes.
+        // The program is ended without unloading, which leaves the locks a closed Skyvault removes.
         QFile::remove(work + "/program/" + skv::kLockFileName);
+        QFile::remove(root + '/' + skv::kLockFileName);
         programRuns.append(runToWindow(program, {}, env, "skv::MainForm"));
         windowRuns.append(runToWindow(QStringLiteral(SKV_BARE_WINDOW), {}, env, "QWidget"));
         reads.append(costOf([&] { floor::readCfgs(std8(root + "/Aircraft"), cores()); }));
