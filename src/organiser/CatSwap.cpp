@@ -81,7 +81,7 @@ QStringList undo(const QList<Move>& moves, const QList<bool>& made) {
                 chainHeld = !move.carried;
             }
         }
-        movedAway.append(native(move.source) + QStringLiteral(" is now ") + native(move.destination));
+        movedAway.append(QStringLiteral("%1 is now %2").arg(native(move.source), native(move.destination)));
     }
     return movedAway;
 }
@@ -113,18 +113,17 @@ QString swapObstacleText(int number) {
     if (taken(below(storage, kConverterFolderName)))
         return already.arg(native(below(storage, kConverterFolderName)));
     if (taken(tmpFolder()))
-        return already.arg(native(tmpFolder())) +
-               QStringLiteral(" The swap needs that name: put any aircraft folders in it back in their "
-                              "category's folder, remove or rename it, then try again.");
+        return QStringLiteral("%1 already exists. The swap needs that name: put any aircraft folders in it back in "
+                              "their category's folder, remove or rename it, then try again.")
+            .arg(native(tmpFolder()));
     if (taken(storageFolder(oldNumber)))
-        return already.arg(native(storageFolder(oldNumber))) +
-               QStringLiteral(" It would become the folder of %1: move what it holds elsewhere or rename it, "
-                              "then try again.")
-                   .arg(rtrim(state().CatTable[oldNumber].Name));
+        return QStringLiteral("%1 already exists. It would become the folder of %2: move what it holds elsewhere or "
+                              "rename it, then try again.")
+            .arg(native(storageFolder(oldNumber)), rtrim(state().CatTable[oldNumber].Name));
     try {
         checkCatFileWritable(oldNumber);
     } catch (const SkvError& error) {
-        return QStringLiteral("The category file cannot be written: ") + error.text();
+        return QStringLiteral("The category file cannot be written: %1").arg(error.text());
     }
     return QString();
 }
@@ -259,15 +258,15 @@ using namespace swapParts;
 
 QString swapFailureText(const SwapFailure& failure) {
     if (!failure.movedAway.isEmpty())
-        return QStringLiteral("These folders could not be put back:") + CRLF + failure.movedAway.join(CRLF) + CRLF +
-               CRLF + program::title() + QStringLiteral(" puts them back at its next start.");
+        return QStringLiteral("These folders could not be put back:\r\n%1\r\n\r\n%2 puts them back at its next start.")
+            .arg(failure.movedAway.join(CRLF), program::title());
     if (!failure.recordError.isEmpty())
-        return QStringLiteral("Every folder was put back in its place, but the category file could not be "
-                              "written: ") +
-               failure.recordError + CRLF + CRLF + program::title() + QStringLiteral(" writes it at its next start.");
+        return QStringLiteral("Every folder was put back in its place, but the category file could not be written: "
+                              "%1\r\n\r\n%2 writes it at its next start.")
+            .arg(failure.recordError, program::title());
     if (!failure.journalError.isEmpty())
-        return QStringLiteral("Every folder was put back in its place.") + CRLF + CRLF +
-               journalStaysText(failure.journalError);
+        return QStringLiteral("Every folder was put back in its place.\r\n\r\n%1")
+            .arg(journalStaysText(failure.journalError));
     return QStringLiteral("Every folder was put back in its place.");
 }
 

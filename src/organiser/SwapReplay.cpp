@@ -175,8 +175,9 @@ QString completeAfter(const Plan& p, const QVector<CatRec>& table, const QString
     try {
         syncAndRemoveJournal(p);
     } catch (const SkvError& error) {
-        return (told.isEmpty() ? QStringLiteral("Making %1 FS active had gone through.").arg(name) : told) + CRLF +
-               CRLF + journalStaysText(error.text());
+        return QStringLiteral("%1\r\n\r\n%2")
+            .arg(told.isEmpty() ? QStringLiteral("Making %1 FS active had gone through.").arg(name) : told,
+                 journalStaysText(error.text()));
     }
     return told;
 }
@@ -203,12 +204,12 @@ QString play(const Plan& p, const Stage& stage, const QVector<CatRec>& table) {
                                       "moved: %2 is still FS active.")
                            .arg(catName(table, p.newNumber), catName(table, p.oldNumber));
         if (!failure.recordError.isEmpty() || !failure.journalError.isEmpty())
-            told += CRLF + CRLF + swapFailureText(failure);
+            told = QStringLiteral("%1\r\n\r\n%2").arg(told, swapFailureText(failure));
         return told;
     }
     const SwapFailure failure = rollBack(p, stage.made(), QString());
-    return QStringLiteral("Making %1 FS active was cut off.\r\n\r\n").arg(catName(table, p.newNumber)) +
-           swapFailureText(failure);
+    return QStringLiteral("Making %1 FS active was cut off.\r\n\r\n%2")
+        .arg(catName(table, p.newNumber), swapFailureText(failure));
 }
 
 QString replayJournal() {
