@@ -194,7 +194,7 @@ void giveBackFreeMemory() {
 #endif
 }
 
-void MainSteps() {
+void mainSteps() {
     frmSplash::Get().show();
     frmSplash::Refresh();
     showBusyPointer();
@@ -230,7 +230,7 @@ void Main() {
     lockProgramFolder();
     lockFs2000Folder = true;
     try {
-        MainSteps();
+        mainSteps();
     } catch (const SkvError& error) {
         MainErr(error);
     }
