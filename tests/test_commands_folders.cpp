@@ -11,6 +11,7 @@
 #include "support/CatFixture.h"
 #include "support/Child.h"
 #include "support/Organiser.h"
+#include "support/SwapTree.h"
 
 #include <QFile>
 #include <QTest>
@@ -380,13 +381,16 @@ void FolderCommandsTest::undoGoesOnPastFailedStep() {
 void FolderCommandsTest::interruptedSwapIsPlayedOut_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("completed");
-    for (int k = 0; k <= 5; ++k)
-        QTest::addRow("cut off after move %d", k) << k << (k >= 4); // AIRCRAFT holds the new category from move 4
+    QTest::addColumn<QString>("says");
+    for (const test::SwapCut& cut : test::swapCuts())
+        QTest::addRow("cut off after move %d", cut.made)
+            << cut.made << cut.completed << cut.toldOf("Jets", "FS Aircraft");
 }
 
 void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QFETCH(int, after);
     QFETCH(bool, completed);
+    QFETCH(QString, says);
     Categories organiser;
     const QStringList before = organiser.snapshot();
     QCOMPARE(fsActiveObstacle(3).text, QString());
@@ -397,9 +401,7 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QVERIFY(QFile::exists(swapJournalPath()));
 
     const QString told = repairInterruptedSwap();
-    QVERIFY(told.contains(completed    ? "It has now been completed"
-                          : after == 0 ? "No folder had moved"
-                                       : "Every folder was put back in its place."));
+    QVERIFY2(told.contains(says), qPrintable(told));
     QCOMPARE(organiser.notOnce(), QStringList());
     QCOMPARE(organiser.disagreement(), QStringList());
     QCOMPARE(isFsActive(3), completed);
