@@ -249,11 +249,8 @@ void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
 }
 
 void StartTest::laterStartTrustsTheStoredFolder() {
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile();
+    StoredStart start;
+    const test::TestEnv& env = start.env;
     writeOldLog(env);
     const Notes notes(env.programFolder() + "/notes");
     const test::ChildResult result = test::runGuarded([&] {
@@ -366,11 +363,8 @@ void StartTest::mainErrorEndsTheProgram() {
     QFETCH(int, writeFails);
     QFETCH(QString, box);
     QFETCH(QString, lastTag);
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile();
+    StoredStart start;
+    const test::TestEnv& env = start.env;
     writeOldLog(env);
     const test::ChildResult result = test::runGuarded([&] {
         fso().failNth(op, nth);
