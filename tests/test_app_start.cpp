@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,7 +35,9 @@
 #include <QTest>
 
 #include <csignal>
+#include <memory>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -128,6 +131,9 @@ private slots:
     void mainErrorEndsTheProgram_data();
     void mainErrorEndsTheProgram();
     void secondCopyEndsWritingNothing();
+    void locksAreHeldWhileRunningAndLetGoAtTheEnd();
+    void oddLockFilesNeverBlock_data();
+    void oddLockFilesNeverBlock();
     void killedSwapIsRepairedAtNextStart_data();
     void killedSwapIsRepairedAtNextStart();
 };
@@ -395,8 +401,10 @@ void StartTest::secondCopyEndsWritingNothing() {
         QVERIFY(first.tryLock(0));
         const test::ChildResult second = test::runGuarded([] { Main(); });
         QCOMPARE(second.exitCode, 1);
-        QCOMPARE(second.standardBoxes, QStringList{"Skyvault is already running.\r\n\r\n"
-                                                   "Only one copy may sort the aircraft at a time."});
+        QCOMPARE(second.standardBoxes,
+                 QStringList{"Skyvault is already running.\r\n\r\nOnly one copy may sort the aircraft at a time: "
+                             "close the other copy (it holds " +
+                             lockPath + "), then start Skyvault again."});
         QCOMPARE(fileBytes(env.logPath()), log);
         QCOMPARE(fileBytes(env.programFolder() + "/SKV.DAT"), categories);
         QVERIFY(first.isLocked());
@@ -418,6 +426,141 @@ void StartTest::secondCopyEndsWritingNothing() {
     QVERIFY(next.returned);
     QVERIFY(next.standardBoxes.isEmpty());
     QCOMPARE(env.logTags().last(), QString("MAIN_DONE"));
+}
+
+// Another process tries the lock as a second copy's QLockFile would: whether it got it.
+bool anotherProcessTakes(const QString& path) {
+    const pid_t other = fork();
+    if (other == 0) {
+        QLockFile lock(path);
+        lock.setStaleLockTime(0);
+        ::_exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Both locks are held from the start on, not taken and let go at once, and the program's own end lets them go.
+void StartTest::locksAreHeldWhileRunningAndLetGoAtTheEnd() {
+    StoredStart start;
+    const QString programLock = start.env.programFolder() + "/SKV.LCK";
+    const QString fs2000Lock = start.tree.fsPath() + "SKV.LCK";
+    const Notes notes(start.env.programFolder() + "/notes");
+    const test::ChildResult run = test::runGuarded([&] {
+        ModalScript script({});
+        Main();
+        for (const QString& path : {programLock, fs2000Lock})
+            notes.add(path + (anotherProcessTakes(path) ? " taken by another" : " held"));
+        endProgram(0);
+    });
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(notes.read(), QStringList({programLock + " held", fs2000Lock + " held"}));
+    QVERIFY(!QFileInfo::exists(programLock));
+    QVERIFY(!QFileInfo::exists(fs2000Lock));
+}
+
+namespace {
+
+// Puts something odd where a lock file goes.
+void makeOddLock(const QString& path, const QString& odd) {
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const QByteArray machine = QSysInfo::machineUniqueId();
+    QByteArray content;
+    if (odd == "garbage") {
+        content = QByteArray("\x00\xff not a lock\n\n\n", 18);
+    } else if (odd == "a copy that died" || odd == "another account's") {
+        const pid_t dead = fork();
+        if (dead == 0)
+            ::_exit(0);
+        ::waitpid(dead, nullptr, 0);
+        content = QByteArray::number(dead) + "\nskyvault\n" + host + "\n" + machine + "\n";
+    } else if (odd == "a live process of another machine") {
+        content = QByteArray::number(::getpid()) + "\nskyvault\nelsewhere\n0123456789abcdef0123456789abcdef\n";
+    } else if (odd == "its process number now another program's") {
+        content = "1\nskyvault\n" + host + "\n" + machine + "\n";
+    }
+    if (odd == "an empty folder" || odd == "a folder that holds a file") {
+        QDir().mkdir(path);
+        if (odd.endsWith("file"))
+            QFile(path + "/keep").open(QIODevice::WriteOnly);
+    } else if (odd == "a link to nothing") {
+        QFile::link(path + ".gone", path);
+    } else if (odd == "a link to a file") {
+        QFile target(path + ".target");
+        target.open(QIODevice::WriteOnly);
+        target.write("kept");
+        target.close();
+        QFile::link(path + ".target", path);
+    } else if (odd == "a FIFO") {
+        ::mkfifo(QFile::encodeName(path).constData(), 0600);
+    } else {
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        file.close();
+        if (odd == "another account's") {
+            (void)!::chown(QFile::encodeName(path).constData(), 65534, 65534);
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        }
+    }
+}
+
+} // namespace
+
+void StartTest::oddLockFilesNeverBlock_data() {
+    QTest::addColumn<bool>("inFs2000");
+    QTest::addColumn<QString>("odd");
+    QTest::addColumn<QString>("told"); // the one message; empty when the program starts
+    for (const bool inFs2000 : {false, true}) {
+        const char* where = inFs2000 ? "FS2000 folder" : "program folder";
+        for (const char* odd : {"an empty file", "garbage", "an empty folder", "a link to nothing", "a link to a file",
+                                "a FIFO", "a copy that died", "another account's", "a live process of another machine",
+                                "its process number now another program's"})
+            QTest::addRow("%s: %s", where, odd) << inFs2000 << QString(odd) << QString();
+        QTest::addRow("%s: a folder that holds a file", where)
+            << inFs2000 << "a folder that holds a file"
+            << "Skyvault cannot take its lock: %1 stands in its way and cannot be cleared (it is a folder that is not "
+               "empty).\r\n\r\nRemove %1, then start Skyvault again.";
+        QTest::addRow("%s: a running copy's", where)
+            << inFs2000 << "a running copy's"
+            << (inFs2000 ? "Skyvault is already running.\r\n\r\nAnother copy, from another program folder, sorts the "
+                           "FS2000 folder %2: close it (it holds %1), then start Skyvault again."
+                         : "Skyvault is already running.\r\n\r\nOnly one copy may sort the aircraft at a time: close "
+                           "the other copy (it holds %1), then start Skyvault again.");
+    }
+}
+
+// Whatever stands where a lock goes, the start never waits: it takes the lock over unless a live process
+// of this machine holds it, or ends with one message that names the file and what to do.
+void StartTest::oddLockFilesNeverBlock() {
+    QFETCH(bool, inFs2000);
+    QFETCH(QString, odd);
+    QFETCH(QString, told);
+    StoredStart start;
+    const QString path = inFs2000 ? start.tree.fsPath() + "SKV.LCK" : start.env.programFolder() + "/SKV.LCK";
+    std::unique_ptr<QLockFile> running;
+    if (odd == "a running copy's") {
+        running = std::make_unique<QLockFile>(path);
+        QVERIFY(running->tryLock(0));
+    } else {
+        makeOddLock(path, odd);
+    }
+    const test::ChildResult run = test::runGuarded([] {
+        ModalScript script({});
+        Main();
+    });
+    if (told.isEmpty()) {
+        QVERIFY(run.returned);
+        QVERIFY(run.standardBoxes.isEmpty());
+        QCOMPARE(start.env.logTags().last(), QString("MAIN_DONE"));
+    } else {
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.standardBoxes, QStringList(told.replace("%1", path).replace("%2", start.tree.fsPath())));
+        QVERIFY(QFileInfo::exists(path));
+    }
+    if (odd == "a link to a file")
+        QCOMPARE(fileBytes(path + ".target"), QByteArray("kept"));
 }
 
 namespace {
@@ -488,7 +631,7 @@ void StartTest::killedSwapIsRepairedAtNextStart() {
         QVERIFY2(count.value(name) == 1, qPrintable(name));
     QVERIFY(!tree.exists("tmp1"));
     QVERIFY(!QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));
-    const bool swapped = after == 5;
+    const bool swapped = after >= 4; // from the fourth move on AIRCRAFT holds Warbirds: the swap is finished
     QCOMPARE(tree.exists("AIRCRAFT/spitfire"), swapped);
     QCOMPARE(tree.exists("AIRCRAFT/b737"), !swapped);
     QVERIFY(tree.exists("AIRCRAFT/c182") && tree.exists("AIRCRAFT/FSFSCONV"));

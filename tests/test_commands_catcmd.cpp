@@ -2,6 +2,7 @@
 #include "organiser/CatDialog.h"
 #include "organiser/CatFile.h"
 #include "organiser/CatFolders.h"
+#include "organiser/CatSwap.h"
 #include "organiser/MainForm.h"
 #include "organiser/Organiser.h"
 #include "platform/DiskName.h"
@@ -103,6 +104,7 @@ private slots:
     void setFsActiveRefusesBeforeMoving();
     void setFsActiveUndoesFailedSwap_data();
     void setFsActiveUndoesFailedSwap();
+    void setFsActiveTellsOfAJournalLeft();
     void fileSystemErrorsLeaveTheHandler_data();
     void fileSystemErrorsLeaveTheHandler();
 };
@@ -517,9 +519,17 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving_data() {
     QTest::newRow("FSFSCONV taken") << 2 << "file SKV02/FSFSCONV"
                                     << "SKV02/FSFSCONV already exists.";
     QTest::newRow("tmp1 there") << 2 << "dir tmp1"
-                                << "tmp1 already exists.";
-    QTest::newRow("old storage folder there") << 2 << "dir SKV01"
-                                              << "SKV01 already exists.";
+                                << "tmp1 already exists. The swap needs that name: put any aircraft folders in it "
+                                   "back in their category's folder, remove or rename it, then try again.";
+    QTest::newRow("old storage folder there")
+        << 2 << "dir SKV01"
+        << "SKV01 already exists. It would become the folder of FS Aircraft: move what it holds elsewhere or "
+           "rename it, then try again.";
+    // A journal that could not be removed: a later start plays it out, so nothing may move before then.
+    QTest::newRow("journal of an earlier swap left")
+        << 2 << "journal"
+        << "The journal of an earlier swap, %1, is still there. Start Skyvault again: it plays the journal out, "
+           "or sets it aside and says why.";
     QTest::newRow("storage folder missing") << 1 << "remove SKV03"
                                             << "The category's folder SKV03 is missing.";
     // FS2000's own default aircraft would leave AIRCRAFT unnoticed.
@@ -548,6 +558,10 @@ void CatCommandsTest::setFsActiveRefusesBeforeMoving() {
         state().DefPlanePath = organiser.tree.fsPath() + "AIRCRAFT/" + fromDiskName("\xe9t\xe9");
     } else if (prepare == "unknown") {
         state().DefPlanePath.clear();
+    } else if (prepare == "journal") {
+        QFile journal(swapJournalPath());
+        QVERIFY(journal.open(QIODevice::WriteOnly));
+        reason = reason.arg(QDir::toNativeSeparators(swapJournalPath()));
     } else {
         QDir(organiser.tree.path(what)).removeRecursively();
     }
@@ -597,6 +611,29 @@ void CatCommandsTest::setFsActiveUndoesFailedSwap() {
     QVERIFY(organiser.tree.exists("AIRCRAFT/c182"));
     QVERIFY(!organiser.tree.exists("SKV01/c182"));
     QVERIFY(!organiser.tree.exists("SKV01/FSFSCONV"));
+}
+
+// The swap went through but its journal stays: the user hears of it, and the next swap waits for it to go.
+void CatCommandsTest::setFsActiveTellsOfAJournalLeft() {
+    Categories organiser(2);
+    fso().failNth(Fso::Op::DeleteFile, 1);
+    mainForm().CatCmd_Click(SetFsActive);
+    QVERIFY(organiser.tree.exists("AIRCRAFT/spitfire"));
+    verifyRefilled(0);
+    QCOMPARE(organiser.ui.messages.size(), 1);
+    const QString journal = QDir::toNativeSeparators(swapJournalPath());
+    QCOMPARE(organiser.ui.messages[0].prompt,
+             "\r\nWarbirds is now FS active.\r\n\r\nThe swap's journal " + journal +
+                 " could not be removed: Permission denied\r\n\r\nRemove it by hand, or start Skyvault again, which "
+                 "removes it. Until it is gone, Set as FS Active is refused.");
+
+    const QStringList before = organiser.snapshot();
+    selectCatLine(kRight, 1);
+    mainForm().CatCmd_Click(SetFsActive);
+    QCOMPARE(organiser.snapshot(), before);
+    QCOMPARE(organiser.ui.messages.size(), 2);
+    QVERIFY(
+        organiser.ui.messages[1].prompt.contains("The journal of an earlier swap, " + journal + ", is still there."));
 }
 
 void CatCommandsTest::fileSystemErrorsLeaveTheHandler_data() {

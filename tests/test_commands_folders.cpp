@@ -387,7 +387,7 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("completed");
     for (int k = 0; k <= 5; ++k)
-        QTest::addRow("cut off after move %d", k) << k << (k == 5);
+        QTest::addRow("cut off after move %d", k) << k << (k >= 4); // AIRCRAFT holds the new category from move 4
 }
 
 void FolderCommandsTest::interruptedSwapIsPlayedOut() {
@@ -403,7 +403,9 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QVERIFY(QFile::exists(swapJournalPath()));
 
     const QString told = repairInterruptedSwap();
-    QVERIFY(told.contains(completed ? "It has now been completed" : "Every folder was put back in its place."));
+    QVERIFY(told.contains(completed    ? "It has now been completed"
+                          : after == 0 ? "No folder had moved"
+                                       : "Every folder was put back in its place."));
     QCOMPARE(organiser.notOnce(), QStringList());
     QCOMPARE(organiser.disagreement(), QStringList());
     QCOMPARE(isFsActive(3), completed);

@@ -1,6 +1,7 @@
 #include "Start.h"
 
 #include "Log.h"
+#include "ProgramLock.h"
 #include "Settings.h"
 #include "Shared.h"
 #include "Splash.h"
@@ -14,12 +15,13 @@
 #include "organiser/CatSwap.h"
 #include "organiser/Organiser.h"
 #include "organiser/Planes.h"
+#include "platform/DiskName.h"
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 
-#include <QLockFile>
+#include <QDir>
 
 #include <memory>
 
@@ -36,23 +38,51 @@ QString errorLine(const QString& tag, const SkvError& error) {
     return tag + error.text() + QStringLiteral(" (") + QString::number(error.number()) + QLatin1Char(')');
 }
 
-void tellRepairedSwap(const QString& text) {
+// Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out, once.
+void tellRepairedSwap() {
+    bool setAside = false;
+    const QString text = repairInterruptedSwap(&setAside);
     if (!text.isEmpty())
-        ShowMsg(program::title(), CRLF + text, msgIcon::Information, msgButtons::Ok);
+        ShowMsg(program::title(), CRLF + text, setAside ? msgIcon::Warning : msgIcon::Information, msgButtons::Ok);
 }
 
-// One copy at a time: the lock beside SKV.DAT, taken over from a copy that died. False when a running copy
-// holds it; a folder where no lock can be made at all is left to fail where the program writes.
-bool takeProgramLock() {
-    static std::unique_ptr<QLockFile> lock;
-    static QString lockedPath;
+// Set by Main: the FS2000 folder is locked as soon as it is known. A run of Start without Main (a test's)
+// locks nothing.
+bool lockFs2000Folder = false;
+
+// Ends the start with one message when another copy holds a lock or something at its path cannot be cleared.
+void endUnlessLocked(const LockAttempt& attempt, const QString& path, const QString& runningText) {
+    const QString title = program::title();
+    QString text;
+    if (attempt.state == LockState::Running)
+        text = runningText;
+    else if (attempt.state == LockState::InTheWay)
+        text = QStringLiteral("%1 cannot take its lock: %2 stands in its way and cannot be cleared (%3).\r\n\r\n"
+                              "Remove %2, then start %1 again.")
+                   .arg(title, shownName(QDir::toNativeSeparators(path)), attempt.why);
+    else
+        return;
+    showStandardBox(text, StandardButtons::Ok, true);
+    endProgram(1);
+}
+
+void lockProgramFolder() {
     const QString path = program::folder() + QLatin1Char('/') + kLockFileName;
-    if (lock && lockedPath == path && lock->isLocked())
-        return true;
-    lockedPath = path;
-    lock = std::make_unique<QLockFile>(path);
-    lock->setStaleLockTime(0);
-    return lock->tryLock(0) || lock->error() != QLockFile::LockFailedError;
+    endUnlessLocked(takeProgramLock(path), path,
+                    QStringLiteral("%1 is already running.\r\n\r\nOnly one copy may sort the aircraft at a time: "
+                                   "close the other copy (it holds %2), then start %1 again.")
+                        .arg(program::title(), shownName(QDir::toNativeSeparators(path))));
+}
+
+void lockFs2000() {
+    if (!lockFs2000Folder)
+        return;
+    const QString path = state().FsPath + kLockFileName;
+    endUnlessLocked(takeFs2000Lock(path), path,
+                    QStringLiteral("%1 is already running.\r\n\r\nAnother copy, from another program folder, "
+                                   "sorts the FS2000 folder %2: close it (it holds %3), then start %1 again.")
+                        .arg(program::title(), shownName(QDir::toNativeSeparators(state().FsPath)),
+                             shownName(QDir::toNativeSeparators(path))));
 }
 
 // After a side's selection comes the next side's first step, or the last step after side 1.
@@ -77,8 +107,10 @@ int startStep(int step, int& side) {
         WriteLog(QStringLiteral("GETINISKV_DONE"));
         return 4;
     case 4:
-        // Before anything reads AIRCRAFT: a swap cut off by a crash or a power cut is played out.
-        tellRepairedSwap(repairInterruptedSwap());
+        // Before anything touches the FS2000 folder: no other copy sorts it, and a swap cut off by a crash or a
+        // power cut is played out before anything reads AIRCRAFT.
+        lockFs2000();
+        tellRepairedSwap();
         // Both columns start on the FS active category: its folder is read while the default aircraft is
         // looked for and the window built.
         aircraftReading().keepReadings(true);
@@ -195,12 +227,8 @@ void MainErr(const SkvError& error) {
 void Main() {
     static WindowUi windows;
     setUi(&windows);
-    if (!takeProgramLock()) {
-        showStandardBox(program::title() + QStringLiteral(" is already running.") + CRLF + CRLF +
-                            QStringLiteral("Only one copy may sort the aircraft at a time."),
-                        StandardButtons::Ok, true);
-        endProgram(1);
-    }
+    lockProgramFolder();
+    lockFs2000Folder = true;
     try {
         MainSteps();
     } catch (const SkvError& error) {

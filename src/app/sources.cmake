@@ -2,6 +2,7 @@ list(APPEND SKV_CORE_SOURCES
     app/Shared.cpp app/Shared.h
     app/Log.cpp app/Log.h
     app/Ui.cpp app/Ui.h
+    app/ProgramLock.cpp app/ProgramLock.h
 )
 list(APPEND SKV_GUI_SOURCES
     app/SkvApplication.cpp app/SkvApplication.h

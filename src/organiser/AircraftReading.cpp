@@ -18,27 +18,31 @@ namespace {
 constexpr qsizetype kFilesPerThread = 32;
 
 // Reads shared by the threads that take part in them. Each thread takes the next path until none is
-// left; the last one out calls `finished`, so whoever waits for that knows no thread touches the reads'
-// results any more.
+// left; the last one out calls `finished` and releases `over`, so whoever waits for that knows no thread
+// touches the reads' results any more. Everything a thread touches lives here, held by every thread that
+// takes part: a semaphore on the waiter's stack could be gone while its last release still runs.
 struct Reads {
     QStringList paths;
     AircraftReading::Use use;
     QList<bool> read;
+    bool* flags = nullptr; // read's, taken before the threads start
     std::atomic<qsizetype> next{0};
     std::atomic<int> working{0};
     std::atomic<qint64> stats{0};
     std::function<void()> finished;
+    QSemaphore over;
 
+    // Threads only read the shared lists (at(), never a call that could copy them) and each sets the
+    // flags of its own paths.
     void work() {
-        bool* const done = read.data(); // each thread sets the flags of its own paths only
         QByteArray bytes;
         qint64 statted = 0;
         for (qsizetype i = next++; i < paths.size(); i = next++) {
-            if (!Fso::ReadAsWritten(paths[i], bytes, statted))
+            if (!Fso::ReadAsWritten(paths.at(i), bytes, statted))
                 continue;
             try {
                 use(i, bytes);
-                done[i] = true;
+                flags[i] = true;
             } catch (...) {
                 // Left to the one-by-one read, which reports it.
             }
@@ -48,8 +52,11 @@ struct Reads {
 
     void leave() {
         if (--working == 0) {
-            const std::function<void()> done = std::move(finished);
-            done();
+            if (finished) {
+                const std::function<void()> done = std::move(finished);
+                done();
+            }
+            over.release();
         }
     }
 };
@@ -58,6 +65,7 @@ struct Reads {
 // too and must call work() and leave() itself. No helper waits for anything.
 void startReads(QThreadPool& pool, const std::shared_ptr<Reads>& reads, int threadsBesidesCaller) {
     reads->read = QList<bool>(reads->paths.size(), false);
+    reads->flags = reads->read.data();
     const qsizetype worth = reads->paths.size() / kFilesPerThread;
     const int helpers = int(std::clamp<qsizetype>(worth, 0, std::max(threadsBesidesCaller, 0)));
     reads->working = helpers + 1;
@@ -153,12 +161,10 @@ QList<bool> AircraftReading::readEachAsWritten(const QStringList& paths, Use use
     auto reads = std::make_shared<Reads>();
     reads->paths = paths;
     reads->use = std::move(use);
-    QSemaphore finished;
-    reads->finished = [&finished] { finished.release(); };
     startReads(pool_, reads, pool_.maxThreadCount());
     reads->work();
     reads->leave();
-    finished.acquire();
+    reads->over.acquire();
     fso().addStats(reads->stats);
     return reads->read;
 }

@@ -123,6 +123,10 @@ bool setFsActive(int number) {
         ShowMsg(carefull(), state().MsgText, msgIcon::Error, msgButtons::Ok);
         return false;
     }
+    if (!failure.journalError.isEmpty()) {
+        state().MsgText = QStringLiteral("\r\n%1 is now FS active.\r\n\r\n%2").arg(name, journalLeftText(failure));
+        ShowMsg(carefull(), state().MsgText, msgIcon::Warning, msgButtons::Ok);
+    }
     return true;
 }
 

@@ -10,7 +10,9 @@ namespace skv {
 inline const QString kStoragePrefix = QStringLiteral("SKV");
 inline const QString kTrashFolderName = QStringLiteral("SKVTRASH");
 inline const QString kSwapFolderName = QStringLiteral("tmp1");
-// Beside the executable: the category file, the journal of a swap under way, and the lock of a running copy.
+// Beside the executable: the category file, the journal of a swap under way, and the lock of a running copy
+// (a lock of the same name in the FS2000 folder keeps a second program folder off it). A journal that cannot
+// be played is set aside beside itself under its name, a dot and a number.
 inline const QString kCatFileName = QStringLiteral("SKV.DAT");
 inline const QString kSwapJournalName = QStringLiteral("SKVSWAP.JNL");
 inline const QString kLockFileName = QStringLiteral("SKV.LCK");

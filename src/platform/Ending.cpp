@@ -4,12 +4,18 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace skv {
 namespace {
 StandardBoxHandler& handler() {
     static StandardBoxHandler h;
     return h;
+}
+
+std::vector<std::function<void()>>& releases() {
+    static std::vector<std::function<void()>> r;
+    return r;
 }
 
 EndingWatcher& watcher() {
@@ -19,11 +25,17 @@ EndingWatcher& watcher() {
 } // namespace
 
 void endProgram(int exitCode) {
+    for (const std::function<void()>& release : releases())
+        release();
     std::fflush(stdout);
     std::fflush(stderr);
     if (watcher())
         watcher()(exitCode);
     std::_Exit(exitCode);
+}
+
+void releaseAtEnd(std::function<void()> release) {
+    releases().push_back(std::move(release));
 }
 
 void setEndingWatcher(EndingWatcher w) {

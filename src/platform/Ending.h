@@ -9,6 +9,10 @@ namespace skv {
 // Ends the program at once: no window's unload handler runs and nothing is saved.
 [[noreturn]] void endProgram(int exitCode = 0);
 
+// Run by endProgram, in the order added, before the process ends: what must not outlive the program (its
+// locks) is let go there, as it is when the program returns from its event loop.
+void releaseAtEnd(std::function<void()> release);
+
 // Called by endProgram just before the process ends; it may end the process itself. Test programs
 // watch with it, so that an end reached where no test expects one cannot pass for a finished run.
 using EndingWatcher = std::function<void(int exitCode)>;

@@ -77,7 +77,7 @@ Fso::Node Fso::locate(const QByteArray& path) const {
 }
 
 Fso::Node Fso::locate(const QString& path) const {
-    return locate(toDiskName(withoutFinalSlash(path)));
+    return locate(asWritten(path));
 }
 
 Fso::Node Fso::existing(const QString& path, int notFoundNumber) const {

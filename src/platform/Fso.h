@@ -103,6 +103,14 @@ public:
     // is removed after the rename.
     void ReplaceFile(const QString& path, const QByteArray& bytes);
 
+    // Creates the file, which must not exist yet in any form (a link there is not followed), writes the
+    // bytes and makes the file and its folder entry last on the disk. A file not written whole is removed.
+    void CreateLasting(const QString& path, const QByteArray& bytes);
+    // Makes what a file holds, or a folder's entries, last on the disk (one sync, counted in counts()).
+    void SyncToDisk(const QString& path);
+    // Gives whatever stands at the path (a link is not followed) a new name that must be free.
+    void RenameEntry(const QString& path, const QString& newPath);
+
     // Test hook: the n-th call (from now, counting from 1) of the kind fails with the given error number.
     void failNth(Op op, int n, int number = 70);
     // Test hook: runs the action just before the n-th call of the kind (from now, counting from 1), as
@@ -116,6 +124,7 @@ public:
         qint64 listings = 0;
         qint64 names = 0;
         qint64 stats = 0;
+        qint64 syncs = 0;
     };
     Counts counts() const { return counts_; }
     // Contents of a folder that stands as written, without the object: it may run on any thread. It

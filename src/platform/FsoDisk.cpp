@@ -93,6 +93,10 @@ SkvError systemError(int code, const QString& path, int missingNumber) {
     throw systemError(code, path, missingNumber);
 }
 
+QByteArray asWritten(const QString& path) {
+    return toDiskName(withoutFinalSlash(path));
+}
+
 QByteArray join(const QByteArray& folder, const QByteArray& name) {
     if (folder.isEmpty())
         return name;

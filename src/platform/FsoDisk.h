@@ -31,6 +31,9 @@ struct Fso::Node {
 // Raises what the system said (systemError).
 [[noreturn]] void raiseErrno(int code, const QString& path, int missingNumber = err::PathNotFound);
 
+// The path as written, on the disk. Every operation tries it first and looks names up in any case only
+// when nothing stands there: most names stand as written, and then one system call answers.
+QByteArray asWritten(const QString& path);
 // Disk paths: a folder and a name joined by one '/', a path's folder and its last name.
 QByteArray join(const QByteArray& folder, const QByteArray& name);
 QByteArray parentOf(const QByteArray& path);

@@ -51,7 +51,7 @@ void statOpenFolder(DIR* handle, const QString& folder, struct stat& st, Fso::Co
 
 // Opens the folder as written straight away: a walk through thousands of them looks none up.
 DIR* Fso::openListing(const QString& folder, Node& dir) const {
-    dir.path = toDiskName(withoutFinalSlash(folder));
+    dir.path = asWritten(folder);
     DIR* handle = openFolder(dir.path);
     if (!handle && (errno == ENOENT || errno == ENOTDIR)) {
         dir = locate(folder);
@@ -111,7 +111,7 @@ FsContents Fso::listing(const QString& folder) const {
 }
 
 FsContents Fso::ContentsAsWritten(const QString& folder, Counts& counts) {
-    const QByteArray path = toDiskName(withoutFinalSlash(folder));
+    const QByteArray path = asWritten(folder);
     DIR* handle = openFolder(path);
     if (!handle)
         raiseErrno(errno, folder);

@@ -49,7 +49,7 @@ void Fso::readAndClose(int fd, qint64 size, const QString& path, QByteArray& byt
 QByteArray Fso::readFile(const QString& path) const {
     int fd = -1;
     qint64 size = 0;
-    Found found = openRegular(toDiskName(withoutFinalSlash(path)), path, fd, size);
+    Found found = openRegular(asWritten(path), path, fd, size);
     if (found == Found::Nothing)
         found = openRegular(existing(path, err::FileNotFound).path, path, fd, size);
     if (found == Found::Folder)
@@ -66,7 +66,7 @@ bool Fso::ReadExistingFile(const QString& path, QByteArray& bytes) const {
     // Most names stand as written: then one open answers whether the file is there.
     int fd = -1;
     qint64 size = 0;
-    Found found = openRegular(toDiskName(withoutFinalSlash(path)), path, fd, size);
+    Found found = openRegular(asWritten(path), path, fd, size);
     if (found == Found::Nothing) {
         const Node node = locate(path);
         // A folder that can be searched but not listed may hold the file in another case: it cannot be
@@ -138,7 +138,7 @@ QByteArray spelledOtherwise(const QByteArray& path) {
 } // namespace
 
 bool Fso::ReadAsWritten(const QString& path, QByteArray& bytes, qint64& stats) {
-    const QByteArray diskPath = toDiskName(withoutFinalSlash(path));
+    const QByteArray diskPath = asWritten(path);
     Reading reading = readRegular(diskPath, bytes, stats);
     if (reading == Reading::Missing) {
         const QByteArray other = spelledOtherwise(diskPath);

@@ -176,7 +176,7 @@ void Fso::CreateTextFile(const QString& path, const QString& text) {
 void Fso::AppendUtf8(const QString& path, const QString& text) {
     check(Op::Write);
     // A file that stands as written is opened straight away: the log takes a line per searched folder.
-    const int fd = ::open(toDiskName(withoutFinalSlash(path)).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const int fd = ::open(asWritten(path).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (fd < 0) {
         if (errno != ENOENT)
             raiseErrno(errno, path);
@@ -219,6 +219,63 @@ void Fso::ReplaceFile(const QString& path, const QByteArray& bytes) {
     Node stillThere;
     if (old != target && statPath(old, stillThere) && ::unlink(old.constData()) != 0)
         raiseErrno(errno, fromDiskName(old));
+}
+
+namespace {
+
+// A sync the file system cannot make (a special file, a file system without it) is no failure.
+int syncDescriptor(int fd) {
+    if (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return errno;
+}
+
+} // namespace
+
+void Fso::SyncToDisk(const QString& path) {
+    const QByteArray diskPath = locate(path).path;
+    // Never waits on a FIFO; a folder opens read-only as well.
+    const int fd = ::open(diskPath.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        raiseErrno(errno, path);
+    const int failure = syncDescriptor(fd);
+    ::close(fd);
+    if (failure != 0)
+        raiseErrno(failure, path);
+    ++counts_.syncs;
+}
+
+void Fso::CreateLasting(const QString& path, const QByteArray& bytes) {
+    check(Op::Write);
+    const Node folder = locate(parentPath(path));
+    if (!folder.isDir())
+        raise(err::PathNotFound, path);
+    const QByteArray target = join(folder.path, toDiskName(lastName(path)));
+    const int fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        raiseErrno(errno, path);
+    int failure = writeAll(fd, bytes, -1);
+    if (failure == 0)
+        failure = syncDescriptor(fd);
+    if (::close(fd) != 0 && failure == 0)
+        failure = errno;
+    if (failure != 0) {
+        ::unlink(target.constData());
+        raiseErrno(failure, path);
+    }
+    ++counts_.syncs;
+    SyncToDisk(fromDiskName(folder.path));
+}
+
+void Fso::RenameEntry(const QString& path, const QString& newPath) {
+    check(Op::Rename);
+    const QByteArray from = join(locate(parentPath(path)).path, toDiskName(lastName(path)));
+    const Node to = locate(newPath);
+    if (to.exists)
+        raise(err::FileAlreadyExists, newPath);
+    const int failure = renameNoReplace(from, to.path);
+    if (failure != 0)
+        raiseErrno(failure, path, err::FileNotFound);
 }
 
 } // namespace skv
