@@ -307,8 +307,8 @@ void OptionsRestoreTest::arrivalWhileRemovingStays() {
 
     QVERIFY(tree.exists("SKV03/mooney/aircraft.cfg"));
     QVERIFY(tree.exists("SKV03/Jets.SKV"));
-    for (const QString& gone : {"OLDSKVSTORE", "SKV02", "SKV04"})
-        QVERIFY2(!tree.exists(gone), qPrintable(gone));
+    for (const char* gone : {"OLDSKVSTORE", "SKV02", "SKV04"})
+        QVERIFY2(!tree.exists(gone), gone);
     QVERIFY(QFile::exists(catFilePath()));
     QCOMPARE(scripted.messages.size(), 2);
     QCOMPARE(scripted.messages[1].prompt, "Something came into these storage folders while they were removed," + CRLF +
