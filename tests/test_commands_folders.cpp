@@ -115,17 +115,23 @@ void FolderCommandsTest::moveIntoUnlessThere_data() {
     QTest::newRow("a folder of that name") << "b737" << false;
     QTest::newRow("a folder of that name in other letter case") << "B737" << false;
     QTest::newRow("another folder only") << "a320" << true;
+    QTest::newRow("a file of that name") << "file b737" << false;
+    QTest::newRow("a file of that name in other letter case") << "file B737" << false;
 }
 
 void FolderCommandsTest::moveIntoUnlessThere() {
     QFETCH(QString, already);
     QFETCH(bool, moved);
     Categories organiser;
-    if (!already.isEmpty())
+    if (already.startsWith("file "))
+        organiser.tree.createFile("SKV03/" + already.mid(5), "not an aircraft");
+    else if (!already.isEmpty())
         organiser.tree.createDir("SKV03/" + already);
     QCOMPARE(skv::moveIntoUnlessThere(organiser.tree.path("AIRCRAFT/b737"), organiser.tree.path("SKV03")), moved);
     QCOMPARE(organiser.tree.exists("AIRCRAFT/b737"), !moved);
-    QCOMPARE(organiser.tree.exists("SKV03/b737"), moved || already == "b737");
+    QCOMPARE(organiser.tree.exists("SKV03/b737"), moved || already.endsWith("b737"));
+    if (already == "file b737")
+        QCOMPARE(organiser.tree.read("SKV03/b737"), QByteArray("not an aircraft"));
 }
 
 void FolderCommandsTest::deleteObstacle_data() {
