@@ -19,10 +19,10 @@
 #include "support/Lists.h"
 #include "support/Modal.h"
 #include "support/ScriptedUi.h"
+#include "support/SwapTree.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -249,11 +249,8 @@ void StartTest::firstStartAsksUntilTheFolderHoldsFs2000() {
 }
 
 void StartTest::laterStartTrustsTheStoredFolder() {
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile();
+    StoredStart start;
+    const test::TestEnv& env = start.env;
     writeOldLog(env);
     const Notes notes(env.programFolder() + "/notes");
     const test::ChildResult result = test::runGuarded([&] {
@@ -366,11 +363,8 @@ void StartTest::mainErrorEndsTheProgram() {
     QFETCH(int, writeFails);
     QFETCH(QString, box);
     QFETCH(QString, lastTag);
-    test::TestEnv env;
-    test::FsTree tree;
-    tree.makeStandard();
-    settings::set("FsPath", tree.fsPath());
-    test::writeCategoryFile();
+    StoredStart start;
+    const test::TestEnv& env = start.env;
     writeOldLog(env);
     const test::ChildResult result = test::runGuarded([&] {
         fso().failNth(op, nth);
@@ -572,27 +566,20 @@ void killAtMove(int made) {
         ::kill(::getpid(), SIGKILL);
 }
 
-// Every folder of the tree, counted wherever it stands below the FS2000 folder.
-QMap<QString, int> folderCounts(const test::FsTree& tree) {
-    QMap<QString, int> count;
-    QDirIterator it(tree.fsPath(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext())
-        ++count[it.next().section('/', -1)];
-    return count;
-}
-
 } // namespace
 
 void StartTest::killedSwapIsRepairedAtNextStart_data() {
     QTest::addColumn<int>("after");
-    for (int k = 0; k <= 5; ++k)
-        QTest::addRow("killed after move %d", k) << k;
+    QTest::addColumn<bool>("completed");
+    for (const test::SwapCut& cut : test::swapCuts())
+        QTest::addRow("killed after move %d", cut.made) << cut.made << cut.completed;
 }
 
 // The swap runs in a child that is killed after its k-th move (0: once the journal is written); the
 // next start puts the folders and SKV.DAT in agreement, says so once, and reaches the main window.
 void StartTest::killedSwapIsRepairedAtNextStart() {
     QFETCH(int, after);
+    QFETCH(bool, completed);
     StoredStart stored(test::catRecord("FS Aircraft", true, false) + test::catRecord("Warbirds", false, false));
     const test::TestEnv& env = stored.env;
     const test::FsTree& tree = stored.tree;
@@ -626,12 +613,12 @@ void StartTest::killedSwapIsRepairedAtNextStart() {
     QVERIFY(notes.read().contains("shown skv::MainForm"));
     QCOMPARE(env.logTags().last(), QString("MAIN_DONE"));
 
-    const QMap<QString, int> count = folderCounts(tree);
+    const QMap<QString, int> count = tree.folderCounts();
     for (const QString& name : QStringList{"c182", "b737", "dc3", "spitfire", "FSFSCONV", "AIRCRAFT"})
         QVERIFY2(count.value(name) == 1, qPrintable(name));
     QVERIFY(!tree.exists("tmp1"));
     QVERIFY(!QFile::exists(env.programFolder() + "/SKVSWAP.JNL"));
-    const bool swapped = after >= 4; // from the fourth move on AIRCRAFT holds Warbirds: the swap is finished
+    const bool swapped = completed; // from the fourth move on AIRCRAFT holds Warbirds: the swap is finished
     QCOMPARE(tree.exists("AIRCRAFT/spitfire"), swapped);
     QCOMPARE(tree.exists("AIRCRAFT/b737"), !swapped);
     QVERIFY(tree.exists("AIRCRAFT/c182") && tree.exists("AIRCRAFT/FSFSCONV"));

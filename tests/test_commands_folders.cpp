@@ -11,6 +11,7 @@
 #include "support/CatFixture.h"
 #include "support/Child.h"
 #include "support/Organiser.h"
+#include "support/SwapTree.h"
 
 #include <QFile>
 #include <QTest>
@@ -114,17 +115,23 @@ void FolderCommandsTest::moveIntoUnlessThere_data() {
     QTest::newRow("a folder of that name") << "b737" << false;
     QTest::newRow("a folder of that name in other letter case") << "B737" << false;
     QTest::newRow("another folder only") << "a320" << true;
+    QTest::newRow("a file of that name") << "file b737" << false;
+    QTest::newRow("a file of that name in other letter case") << "file B737" << false;
 }
 
 void FolderCommandsTest::moveIntoUnlessThere() {
     QFETCH(QString, already);
     QFETCH(bool, moved);
     Categories organiser;
-    if (!already.isEmpty())
+    if (already.startsWith("file "))
+        organiser.tree.createFile("SKV03/" + already.mid(5), "not an aircraft");
+    else if (!already.isEmpty())
         organiser.tree.createDir("SKV03/" + already);
     QCOMPARE(skv::moveIntoUnlessThere(organiser.tree.path("AIRCRAFT/b737"), organiser.tree.path("SKV03")), moved);
     QCOMPARE(organiser.tree.exists("AIRCRAFT/b737"), !moved);
-    QCOMPARE(organiser.tree.exists("SKV03/b737"), moved || already == "b737");
+    QCOMPARE(organiser.tree.exists("SKV03/b737"), moved || already.endsWith("b737"));
+    if (already == "file b737")
+        QCOMPARE(organiser.tree.read("SKV03/b737"), QByteArray("not an aircraft"));
 }
 
 void FolderCommandsTest::deleteObstacle_data() {
@@ -380,13 +387,16 @@ void FolderCommandsTest::undoGoesOnPastFailedStep() {
 void FolderCommandsTest::interruptedSwapIsPlayedOut_data() {
     QTest::addColumn<int>("after");
     QTest::addColumn<bool>("completed");
-    for (int k = 0; k <= 5; ++k)
-        QTest::addRow("cut off after move %d", k) << k << (k >= 4); // AIRCRAFT holds the new category from move 4
+    QTest::addColumn<QString>("says");
+    for (const test::SwapCut& cut : test::swapCuts())
+        QTest::addRow("cut off after move %d", cut.made)
+            << cut.made << cut.completed << cut.toldOf("Jets", "FS Aircraft");
 }
 
 void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QFETCH(int, after);
     QFETCH(bool, completed);
+    QFETCH(QString, says);
     Categories organiser;
     const QStringList before = organiser.snapshot();
     QCOMPARE(fsActiveObstacle(3).text, QString());
@@ -397,9 +407,7 @@ void FolderCommandsTest::interruptedSwapIsPlayedOut() {
     QVERIFY(QFile::exists(swapJournalPath()));
 
     const QString told = repairInterruptedSwap();
-    QVERIFY(told.contains(completed    ? "It has now been completed"
-                          : after == 0 ? "No folder had moved"
-                                       : "Every folder was put back in its place."));
+    QVERIFY2(told.contains(says), qPrintable(told));
     QCOMPARE(organiser.notOnce(), QStringList());
     QCOMPARE(organiser.disagreement(), QStringList());
     QCOMPARE(isFsActive(3), completed);

@@ -24,48 +24,30 @@
 #include <QTest>
 #include <QToolButton>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using namespace skv;
-using test::answerTrash;
+using test::diskPath;
 using test::lines;
-using test::ModalScript;
 using test::Organiser;
-using test::Seen;
+using test::pressTrash;
 using test::selectPlanes;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Odd Name Plane");
 
-QByteArray diskPath(const Organiser& organiser, const QString& folder, const QByteArray& name) {
-    return QFile::encodeName(organiser.tree.path(folder)) + '/' + name;
-}
-
 // An aircraft folder named by raw bytes, with its aircraft.cfg.
 void addOddAircraft(const Organiser& organiser, const QString& folder, const QByteArray& name) {
-    const QByteArray path = diskPath(organiser, folder, name);
+    const QByteArray path = diskPath(organiser.tree.path(folder), name);
     QVERIFY(::mkdir(path.constData(), 0755) == 0);
-    const QByteArray cfg = "[FLTSIM.0]\r\ntitle=" + kTitle.toLatin1() + "\r\nsim=odd\r\n";
-    const int fd = ::open((path + "/aircraft.cfg").constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, cfg.constData(), size_t(cfg.size())), ssize_t(cfg.size()));
-    ::close(fd);
+    test::writeRaw(path + "/aircraft.cfg", "[FLTSIM.0]\r\ntitle=" + kTitle.toLatin1() + "\r\nsim=odd\r\n");
 }
 
 // The folder with its aircraft.cfg, under exactly these bytes.
 bool holds(const Organiser& organiser, const QString& folder, const QByteArray& name) {
     struct stat st {};
-    return ::stat((diskPath(organiser, folder, name) + "/aircraft.cfg").constData(), &st) == 0;
-}
-
-void pressTrash(int index) {
-    Seen seen;
-    ModalScript script({answerTrash(seen, {kTitle})});
-    mainForm().TrashBtn[index]->click();
-    QVERIFY(script.finished() && seen.opened);
+    return ::stat((diskPath(organiser.tree.path(folder), name) + "/aircraft.cfg").constData(), &st) == 0;
 }
 
 } // namespace
@@ -109,11 +91,11 @@ void FileNamesTest::namesSurviveEveryMove() {
     QVERIFY(lines(mainForm().PlanesLst[kLeft]).contains(kTitle));
 
     selectPlanes(kLeft, {kTitle});
-    pressTrash(1);
+    pressTrash(1, {kTitle});
     QVERIFY(holds(organiser, "SKVTRASH", name));
 
     selectCatLine(kRight, 1);
-    pressTrash(0);
+    pressTrash(0, {kTitle});
     QVERIFY(holds(organiser, "SKV02", name));
     QVERIFY(lines(mainForm().PlanesLst[kRight]).contains(kTitle));
 

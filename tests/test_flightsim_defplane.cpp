@@ -165,10 +165,8 @@ void DefPlaneTest::namedFlight() {
         QVERIFY(state().DefPlaneUnknown);
         QCOMPARE(settings::get("DefPl"), QString("None"));
         QCOMPARE(scripted.messages.size(), 1);
-        QCOMPARE(scripted.messages[0].title, program::title() + " - WARNING");
-        QCOMPARE(scripted.messages[0].prompt, warning(true));
-        QCOMPARE(scripted.messages[0].icon, 3);
-        QCOMPARE(scripted.messages[0].buttons, 0);
+        QCOMPARE(scripted.messages[0],
+                 (test::ScriptedUi::Message{program::title() + " - WARNING", warning(true), 3, 0}));
         QCOMPARE(scripted.description, CRLF + "Loading...");
         QCOMPARE(scripted.disclaimer, QString("Please wait..."));
         QCOMPARE(scripted.disclaimerAlignment, 2);

@@ -212,13 +212,12 @@ void OptionsRestoreTest::buttonsAskThenRunStart() {
     dialog.AFBtn[index]->click();
 
     QCOMPARE(scripted.messages.size(), 1);
-    const test::ScriptedUi::Message& asked = scripted.messages[0];
-    QCOMPARE(asked.title, QString("Skyvault - Be Careful !"));
     const QString question = CRLF + "Are you sure that you want to restore the FS Aircraft folder ?" + CRLF + CRLF +
                              "This will send all the aircraft in the main FS Aircraft folder";
-    QCOMPARE(asked.prompt, question + (index == 0 ? QString(".") : CRLF + "and delete all the categories."));
-    QCOMPARE(asked.icon, 2);
-    QCOMPARE(asked.buttons, 1);
+    QCOMPARE(scripted.messages[0],
+             (test::ScriptedUi::Message{
+                 "Skyvault - Be Careful !",
+                 question + (index == 0 ? QString(".") : CRLF + "and delete all the categories."), 2, 1}));
 
     // Start ran after either answer and refilled both columns from the folders as they are now.
     const QStringList tags = env.logTags().mid(startLines);
@@ -276,11 +275,10 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
     dialog.AFBtn[1]->click();
 
     QCOMPARE(scripted.messages.size(), 2);
-    const test::ScriptedUi::Message& message = scripted.messages[1];
-    QCOMPARE(message.title, QString("Skyvault - Restore FS Aircraft Folder"));
-    QCOMPARE(message.prompt,
-             told + CRLF + "No category was deleted." + CRLF + "Rename one of the two folders, then restore again.");
-    QCOMPARE(message.buttons, 0);
+    QCOMPARE(scripted.messages[1], (test::ScriptedUi::Message{"Skyvault - Restore FS Aircraft Folder",
+                                                              told + CRLF + "No category was deleted." + CRLF +
+                                                                  "Rename one of the two folders, then restore again.",
+                                                              2, 0}));
     // The categories stay whole: Start lists all four again.
     QVERIFY(!env.logTags().contains("GOTOINICAT"));
     QCOMPARE(mainForm().CatLst[kLeft]->count(), 4);
@@ -309,8 +307,8 @@ void OptionsRestoreTest::arrivalWhileRemovingStays() {
 
     QVERIFY(tree.exists("SKV03/mooney/aircraft.cfg"));
     QVERIFY(tree.exists("SKV03/Jets.SKV"));
-    for (const QString& gone : {"OLDSKVSTORE", "SKV02", "SKV04"})
-        QVERIFY2(!tree.exists(gone), qPrintable(gone));
+    for (const char* gone : {"OLDSKVSTORE", "SKV02", "SKV04"})
+        QVERIFY2(!tree.exists(gone), gone);
     QVERIFY(QFile::exists(catFilePath()));
     QCOMPARE(scripted.messages.size(), 2);
     QCOMPARE(scripted.messages[1].prompt, "Something came into these storage folders while they were removed," + CRLF +

@@ -14,7 +14,6 @@
 #include "platform/SkvError.h"
 #include "platform/Text.h"
 #include "support/Lists.h"
-#include "support/Modal.h"
 #include "support/Organiser.h"
 #include "support/Trash.h"
 
@@ -25,16 +24,14 @@
 #include <QToolButton>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 using namespace skv;
-using test::answerTrash;
-using test::ModalScript;
+using test::diskPath;
 using test::Organiser;
-using test::Seen;
+using test::pressTrash;
 
 namespace {
 
@@ -57,13 +54,6 @@ void addPlanes(const test::FsTree& tree, const QString& folder, int n, const QSt
         const QByteArray cfg = "[FLTSIM.0]\r\ntitle=" + planeTitle(i).toLatin1() + "\r\nsim=p\r\n";
         tree.createFile(QStringLiteral("%1/a%2/%3").arg(folder).arg(i, 4, 10, QLatin1Char('0')).arg(cfgName), cfg);
     }
-}
-
-void pressTrash(int index, const QStringList& ticks) {
-    Seen seen;
-    ModalScript script({answerTrash(seen, ticks)});
-    mainForm().TrashBtn[index]->click();
-    QVERIFY(script.finished() && seen.opened);
 }
 
 // Sets the tree up for the command with n aircraft folders where the command works.
@@ -136,18 +126,6 @@ PerFolder measure(Command command, int n) {
     run(command, n);
     const Fso::Counts counts = fso().counts();
     return {double(counts.listings) / n, double(counts.names) / n, double(counts.stats) / n};
-}
-
-// A path of bytes below the folder, as the disk holds it.
-QByteArray diskPath(const QString& folder, const QByteArray& relative) {
-    return QFile::encodeName(folder) + '/' + relative;
-}
-
-void writeDiskFile(const QByteArray& path, const QByteArray& content) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    QVERIFY(fd >= 0);
-    QCOMPARE(::write(fd, content.constData(), size_t(content.size())), ssize_t(content.size()));
-    ::close(fd);
 }
 
 bool diskExists(const QByteArray& path) {
@@ -293,8 +271,8 @@ void FsoTest::bytesOfAnyNameListedMovedAndRead() {
     const QByteArray name("\xc9"
                           "clair 300");
     QVERIFY(::mkdir(diskPath(tree.path("Aircraft"), name).constData(), 0755) == 0);
-    writeDiskFile(diskPath(tree.path("Aircraft"), name + "/Aircraft.cfg"), "[FLTSIM.0]\r\ntitle=\xc9"
-                                                                           "clair\r\n");
+    test::writeRaw(diskPath(tree.path("Aircraft"), name + "/Aircraft.cfg"), "[FLTSIM.0]\r\ntitle=\xc9"
+                                                                            "clair\r\n");
     Fso fso;
     const QList<FsEntry> subs = fso.SubFolders(tree.path("AIRCRAFT"));
     QCOMPARE(subs.size(), 1);
@@ -662,7 +640,7 @@ void FsoTest::writesNeverGoThroughALink() {
     QTemporaryDir outside;
     const QByteArray outsideFile = QFile::encodeName(outside.path() + "/precious");
     if (link != "nowhere")
-        writeDiskFile(outsideFile, "outside");
+        test::writeRaw(outsideFile, "outside");
     const QByteArray at = QFile::encodeName(tree.path(planted));
     QVERIFY(link == "hard" ? ::link(outsideFile.constData(), at.constData()) == 0
                            : ::symlink(outsideFile.constData(), at.constData()) == 0);

@@ -176,16 +176,9 @@ void SwapJournalTest::startMakesSenseOfEveryJournal_data() {
     const QByteArray c182 = "c182";
     const QByteArray anyByte = "c182 Zl\xedn\nline two";
 
-    QTest::newRow("no move made") << c182 << 0 << "" << back
-                                  << "cut off before its first move.\r\n\r\nNo folder had moved: FS Aircraft is "
-                                     "still FS active.";
-    for (int cut = 1; cut <= 3; ++cut)
-        QTest::addRow("cut off after move %d", cut)
-            << c182 << cut << "" << back << "Every folder was put back in its place.";
-    QTest::newRow("cut off after move 4") << c182 << 4 << "" << done
-                                          << "Making Warbirds FS active was cut off after its fourth move.\r\n\r\n"
-                                             "It has now been completed: Warbirds is FS active.";
-    QTest::newRow("cut off after move 5") << c182 << 5 << "" << done << "after its last move.";
+    for (const test::SwapCut& cut : test::swapCuts())
+        (cut.made == 0 ? QTest::newRow("no move made") : QTest::addRow("cut off after move %d", cut.made))
+            << c182 << cut.made << "" << (cut.completed ? done : back) << cut.toldOf("Warbirds", "FS Aircraft");
     QTest::newRow("default aircraft named in any byte, after move 2") << anyByte << 2 << "" << back << "put back";
     QTest::newRow("default aircraft named in any byte, after move 5") << anyByte << 5 << "" << done << "completed";
 

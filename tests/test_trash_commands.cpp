@@ -90,12 +90,10 @@ void TrashCommandsTest::sendWithoutSelectionWarns() {
     state().TrashDeleting = false;
     pressWithoutDialog(1);
     QCOMPARE(organiser.ui.messages.size(), 1);
-    const auto& message = organiser.ui.messages[0];
-    QCOMPARE(message.title, QString("Skyvault - Be Careful !"));
-    QCOMPARE(message.prompt,
-             QString("\r\nYou must select at least one aircraft to delete...\r\n\r\nDeleting operation aborted !"));
-    QCOMPARE(message.icon, 3);
-    QCOMPARE(message.buttons, 0);
+    QCOMPARE(organiser.ui.messages[0],
+             (test::ScriptedUi::Message{
+                 "Skyvault - Be Careful !",
+                 "\r\nYou must select at least one aircraft to delete...\r\n\r\nDeleting operation aborted !", 3, 0}));
     QVERIFY(!state().TrashDeleting);
     QVERIFY(!organiser.tree.exists("SKVTRASH"));
 }
@@ -153,14 +151,10 @@ void TrashCommandsTest::sendRefusesDefaultAircraft() {
         ModalScript script({answerTrash(seen, {}, false)});
         press(1, script);
     }
-    QStringList prompts;
-    for (const auto& message : organiser.ui.messages) {
-        QCOMPARE(message.title, QString("Skyvault - Carefull !"));
-        QCOMPARE(message.icon, 3);
-        QCOMPARE(message.buttons, 0);
-        prompts.append(message.prompt);
-    }
-    QCOMPARE(prompts, refusals);
+    QList<test::ScriptedUi::Message> told;
+    for (const QString& prompt : refusals)
+        told.append({"Skyvault - Carefull !", prompt, 3, 0});
+    QCOMPARE(organiser.ui.messages, told);
     QCOMPARE(seen.lines, offered);
     QVERIFY(state().TrashDeleting);
     QVERIFY(!refilled(kLeft) && !refilled(kRight));
@@ -249,11 +243,9 @@ void TrashCommandsTest::restoreFromEmptyTrashWarns() {
     state().TrashDeleting = true;
     pressWithoutDialog(0);
     QCOMPARE(organiser.ui.messages.size(), 1);
-    const auto& message = organiser.ui.messages[0];
-    QCOMPARE(message.title, program::title());
-    QCOMPARE(message.prompt, QString("\r\nThe aircraft trash is empty !\r\n\r\nRestoring operation aborted..."));
-    QCOMPARE(message.icon, 3);
-    QCOMPARE(message.buttons, 0);
+    QCOMPARE(organiser.ui.messages[0],
+             (test::ScriptedUi::Message{
+                 program::title(), "\r\nThe aircraft trash is empty !\r\n\r\nRestoring operation aborted...", 3, 0}));
     QVERIFY(state().TrashDeleting);
 }
 

@@ -19,7 +19,6 @@
 #include "platform/Ending.h"
 #include "platform/ProgramInfo.h"
 #include "platform/SkvError.h"
-#include "platform/Text.h"
 
 #include <QDir>
 
@@ -43,7 +42,8 @@ void tellRepairedSwap() {
     bool setAside = false;
     const QString text = repairInterruptedSwap(&setAside);
     if (!text.isEmpty())
-        ShowMsg(program::title(), CRLF + text, setAside ? msgIcon::Warning : msgIcon::Information, msgButtons::Ok);
+        ShowMsg(program::title(), QStringLiteral("\r\n%1").arg(text),
+                setAside ? msgIcon::Warning : msgIcon::Information, msgButtons::Ok);
 }
 
 // Set by Main: the FS2000 folder is locked as soon as it is known. A run of Start without Main (a test's)
@@ -177,7 +177,7 @@ int stepAfterFailed(int step, int& side) {
 void StartErr(const SkvError& error) {
     WriteLog(errorLine(QStringLiteral("STARTERR_"), error));
     const StandardAnswer answer =
-        showStandardBox(QStringLiteral("StartErr : ") + error.text(), StandardButtons::RetryCancel, true);
+        showStandardBox(QStringLiteral("StartErr : %1").arg(error.text()), StandardButtons::RetryCancel, true);
     if (answer == StandardAnswer::Retry) {
         WriteLog(QStringLiteral("USERSAYS_RETRY"));
         return;
@@ -194,7 +194,7 @@ void giveBackFreeMemory() {
 #endif
 }
 
-void MainSteps() {
+void mainSteps() {
     frmSplash::Get().show();
     frmSplash::Refresh();
     showBusyPointer();
@@ -219,7 +219,7 @@ void MainErr(const SkvError& error) {
         // Nobody is left to pass it to: the platform's own report.
         reportAndEnd(unreported.text());
     }
-    reportAndEnd(QStringLiteral("MainErr : ") + error.text());
+    reportAndEnd(QStringLiteral("MainErr : %1").arg(error.text()));
 }
 
 } // namespace
@@ -230,7 +230,7 @@ void Main() {
     lockProgramFolder();
     lockFs2000Folder = true;
     try {
-        MainSteps();
+        mainSteps();
     } catch (const SkvError& error) {
         MainErr(error);
     }

@@ -30,7 +30,8 @@ bool removeEmptiedFolder(const QString& folder) {
 }
 
 bool moveIntoUnlessThere(const QString& folder, const QString& destination) {
-    if (fso().FolderExists(destination + QLatin1Char('/') + lastName(folder)))
+    const QString target = destination + QLatin1Char('/') + lastName(folder);
+    if (fso().FolderExists(target) || fso().FileExists(target))
         return false;
     RelocateFolder(folder, destination + QLatin1Char('/'));
     return true;

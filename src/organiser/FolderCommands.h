@@ -28,8 +28,8 @@ struct Check {
     bool clear() const { return obstacle == Obstacle::Clear; }
 };
 
-// Moves the folder into the destination folder under its own name, unless a folder of that name is there
-// already: then it stays where it is. True when it was moved.
+// Moves the folder into the destination folder under its own name, unless a folder or a file of that name
+// is there already (a move onto a file would fail): then it stays where it is. True when it was moved.
 bool moveIntoUnlessThere(const QString& folder, const QString& destination);
 
 // Deletes the folder's files, then the folder only if nothing else is left in it: a sub-folder is never

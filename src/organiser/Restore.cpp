@@ -23,14 +23,9 @@ QList<FsEntry> storageFolders() {
 
 // Moves the storage folder's aircraft folders into AIRCRAFT; one whose name is taken there stays.
 void moveAircraftOut(const FsEntry& storage, RestoreOutcome& outcome) {
-    for (const FsEntry& aircraft : fso().SubFolders(storage.Path)) {
-        const QString target = aircraftFolder() + QLatin1Char('/') + aircraft.Name;
-        if (fso().FolderExists(target) || fso().FileExists(target)) {
+    for (const FsEntry& aircraft : fso().SubFolders(storage.Path))
+        if (!moveIntoUnlessThere(aircraft.Path, aircraftFolder()))
             outcome.LeftInPlace.append(aircraft.Path);
-            continue;
-        }
-        RelocateFolder(aircraft.Path, aircraftFolder() + QLatin1Char('/'));
-    }
 }
 
 // The name of the category whose aircraft the storage folder holds; empty for a folder no category owns.

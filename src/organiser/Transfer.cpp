@@ -48,7 +48,10 @@ void MainForm::TrfBtn_Click(int side) {
         const QVector<PlaneRec> rows = selectedRows(side);
         const int destination = CatLst[destinationSide]->selectedData();
         if (const Check missing = missingFolder(destination); !missing.clear()) {
-            state().MsgText = CRLF + missing.text + CRLF + CRLF + QStringLiteral("No aircraft was transferred.");
+            state().MsgText = QStringLiteral("\r\n%1\r\n"
+                                             "\r\n"
+                                             "No aircraft was transferred.")
+                                  .arg(missing.text);
             ShowMsg(program::title() + QStringLiteral(" - Carefull !"), state().MsgText, msgIcon::Warning,
                     msgButtons::Ok);
             repaint();

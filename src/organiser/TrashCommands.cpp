@@ -63,7 +63,10 @@ bool offerSelectedPlanes(MainForm& form) {
 bool offerTrashedPlanes() {
     SharedState& s = state();
     if (const Check missing = missingFolder(mainForm().CatLst[s.CatSide]->selectedData()); !missing.clear()) {
-        s.MsgText = CRLF + missing.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        s.MsgText = QStringLiteral("\r\n%1\r\n"
+                                   "\r\n"
+                                   "Restoring operation aborted...")
+                        .arg(missing.text);
         ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
         return false;
     }

@@ -9,7 +9,6 @@
 #include "app/Shared.h"
 #include "app/Ui.h"
 #include "platform/ProgramInfo.h"
-#include "platform/Text.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -91,9 +90,10 @@ void TrashFrm::SetTrashForm() {
     const bool deleting = state().TrashDeleting;
     TrashTitle->setText(deleting ? QStringLiteral("Aircraft Trash - Deleting Aircraft")
                                  : QStringLiteral("Aircraft Trash - Restoring Aircraft"));
-    state().MsgText = (deleting ? QStringLiteral("Select the model(s) you want to delete in the list on the right.")
-                                : QStringLiteral("Select the model(s) you want to restore in the list on the right.")) +
-                      CRLF + CRLF + QStringLiteral("When it's done, click the Ok button.");
+    state().MsgText = QStringLiteral("Select the model(s) you want to %1 in the list on the right.\r\n"
+                                     "\r\n"
+                                     "When it's done, click the Ok button.")
+                          .arg(deleting ? QStringLiteral("delete") : QStringLiteral("restore"));
     TrashPrompt->setText(state().MsgText);
 }
 
@@ -126,7 +126,10 @@ void TrashFrm::OKButton_Click() {
     }
     if (!refused.clear()) {
         // The category's folder went while the dialog was open.
-        s.MsgText = CRLF + refused.text + CRLF + CRLF + QStringLiteral("Restoring operation aborted...");
+        s.MsgText = QStringLiteral("\r\n%1\r\n"
+                                   "\r\n"
+                                   "Restoring operation aborted...")
+                        .arg(refused.text);
         ShowMsg(program::title(), s.MsgText, msgIcon::Warning, msgButtons::Ok);
         CancelButton_Click();
         return;

@@ -3,7 +3,9 @@ list(APPEND SKV_CORE_SOURCES
     organiser/CatFolders.cpp organiser/CatFolders.h
     organiser/AircraftReading.cpp organiser/AircraftReading.h
     organiser/Planes.cpp organiser/Planes.h
-    organiser/CatSwap.cpp organiser/CatSwap.h
+    organiser/CatSwap.cpp organiser/CatSwap.h organiser/SwapPlan.h
+    organiser/SwapJournal.cpp organiser/SwapJournal.h
+    organiser/SwapReplay.cpp
     organiser/FolderCommands.cpp organiser/FolderCommands.h
     organiser/Restore.cpp organiser/Restore.h
 )

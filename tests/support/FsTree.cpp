@@ -78,6 +78,10 @@ QMap<QString, int> FsTree::folderCounts() const {
     return count;
 }
 
+QByteArray diskPath(const QString& folder, const QByteArray& relative) {
+    return QFile::encodeName(folder) + '/' + relative;
+}
+
 void writeRaw(const QByteArray& path, const QByteArray& content) {
     const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     QVERIFY(fd >= 0);

@@ -38,6 +38,9 @@ private:
     QTemporaryDir dir_;
 };
 
+// A path of bytes below the folder, as the disk holds it: the folder's name encoded, then `relative` as given.
+QByteArray diskPath(const QString& folder, const QByteArray& relative);
+
 // A file under a path of bytes, which need not be UTF-8, created or emptied first.
 void writeRaw(const QByteArray& path, const QByteArray& content = QByteArray());
 

@@ -56,6 +56,30 @@ QStringList SwapTree::entries(const QString& folder) const {
     return names;
 }
 
+QString SwapCut::toldOf(const QString& madeActive, const QString& wasActive) const {
+    return QString(told).replace(QStringLiteral("%1"), madeActive).replace(QStringLiteral("%2"), wasActive);
+}
+
+const QList<SwapCut>& swapCuts() {
+    static const QString putBack =
+        QStringLiteral("Making %1 FS active was cut off.\r\n\r\nEvery folder was put back in its place.");
+    static const QList<SwapCut> cuts = {
+        {0, false,
+         QStringLiteral("Making %1 FS active was cut off before its first move.\r\n\r\nNo folder had moved: %2 is "
+                        "still FS active.")},
+        {1, false, putBack},
+        {2, false, putBack},
+        {3, false, putBack},
+        {4, true,
+         QStringLiteral("Making %1 FS active was cut off after its fourth move.\r\n\r\nIt has now been completed: "
+                        "%1 is FS active.")},
+        {5, true,
+         QStringLiteral("Making %1 FS active was cut off after its last move.\r\n\r\nIt has now been completed: "
+                        "%1 is FS active.")},
+    };
+    return cuts;
+}
+
 bool entryThere(const QString& path) {
     struct stat st {};
     return ::lstat(toDiskName(path).constData(), &st) == 0;

@@ -6,6 +6,7 @@
 #include "support/Organiser.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,18 @@ public:
     // The names in a folder below the FS2000 folder, sorted.
     QStringList entries(const QString& folder) const;
 };
+
+// Where a swap can be cut off, by a crash or a power cut: once its journal is written (0 moves made) and after
+// each of its five moves. From the fourth move on AIRCRAFT holds the new category, so the next start completes
+// the swap; before that it puts every folder back.
+struct SwapCut {
+    int made = 0;
+    bool completed = false;
+    QString told; // the next start's message; %1 the category made FS active, %2 the one that was
+
+    QString toldOf(const QString& madeActive, const QString& wasActive) const;
+};
+const QList<SwapCut>& swapCuts();
 
 // Whether anything at all stands at the path, a link to nothing included.
 bool entryThere(const QString& path);

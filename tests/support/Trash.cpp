@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace skv::test {
 
@@ -54,6 +55,13 @@ ModalScript::Step answerTrash(Seen& seen, const QStringList& ticks, bool ok) {
             tickLine(dialog, text);
         QTest::mouseClick(ok ? dialog->OKButton : dialog->CancelButton, Qt::LeftButton);
     };
+}
+
+void pressTrash(int index, const QStringList& ticks) {
+    Seen seen;
+    ModalScript script({answerTrash(seen, ticks)});
+    mainForm().TrashBtn[index]->click();
+    QVERIFY(script.finished() && seen.opened);
 }
 
 } // namespace skv::test

@@ -33,4 +33,7 @@ struct Seen {
 // A step that notes the dialog, ticks the given lines and presses OK (or Cancel when `ok` is false).
 ModalScript::Step answerTrash(Seen& seen, const QStringList& ticks, bool ok = true);
 
+// Presses the main window's trash button of that side (0 restores, 1 sends), ticks the lines and presses OK.
+void pressTrash(int index, const QStringList& ticks);
+
 } // namespace skv::test
