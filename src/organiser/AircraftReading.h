@@ -75,9 +75,9 @@ public:
     // Waits for every task of the pool and ends its threads (a test forks only without them).
     void stopThreads();
 
+private:
     struct Ahead;
 
-private:
     std::shared_ptr<FolderReading> readNow(const QString& onDisk);
     std::shared_ptr<FolderReading> takeKept(const QString& onDisk);
 
