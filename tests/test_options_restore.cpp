@@ -56,6 +56,23 @@ void makeCategories(const test::FsTree& tree) {
 
 const QStringList kStorage = {"SKV02", "SKV03", "SKV04", "OLDSKVSTORE"};
 
+// The tree above, with an aircraft in each extra folder, stored as the FS2000 folder and started; `scripted`
+// answers the messages.
+struct CategoriesStarted {
+    test::TestEnv env;
+    test::FsTree tree;
+    test::ScriptedUi scripted;
+
+    explicit CategoriesStarted(const QStringList& extra = {}) {
+        makeCategories(tree);
+        for (const QString& folder : extra)
+            tree.addAircraft(folder, {{"Other " + folder, "other"}});
+        settings::set("FsPath", tree.fsPath());
+        setUi(&scripted);
+        Start();
+    }
+};
+
 } // namespace
 
 class OptionsRestoreTest : public QObject {
@@ -197,13 +214,10 @@ void OptionsRestoreTest::buttonsAskThenRunStart_data() {
 void OptionsRestoreTest::buttonsAskThenRunStart() {
     QFETCH(int, index);
     QFETCH(int, answer);
-    test::TestEnv env;
-    test::FsTree tree;
-    makeCategories(tree);
-    settings::set("FsPath", tree.fsPath());
-    test::ScriptedUi scripted;
-    setUi(&scripted);
-    Start();
+    CategoriesStarted started;
+    const test::TestEnv& env = started.env;
+    const test::FsTree& tree = started.tree;
+    test::ScriptedUi& scripted = started.scripted;
     const qsizetype startLines = env.logTags().size();
     scripted.answers = {answer};
 
@@ -261,15 +275,10 @@ void OptionsRestoreTest::leftInPlaceIsTold_data() {
 void OptionsRestoreTest::leftInPlaceIsTold() {
     QFETCH(QStringList, extra);
     QFETCH(QString, told);
-    test::TestEnv env;
-    test::FsTree tree;
-    makeCategories(tree);
-    for (const QString& folder : extra)
-        tree.addAircraft(folder, {{"Other " + folder, "other"}});
-    settings::set("FsPath", tree.fsPath());
-    test::ScriptedUi scripted;
-    setUi(&scripted);
-    Start();
+    CategoriesStarted started(extra);
+    const test::TestEnv& env = started.env;
+    const test::FsTree& tree = started.tree;
+    test::ScriptedUi& scripted = started.scripted;
     OptFrm dialog;
     dialog.Form_Load();
     dialog.AFBtn[1]->click();
@@ -289,13 +298,9 @@ void OptionsRestoreTest::leftInPlaceIsTold() {
 // Another program moves an aircraft folder into a storage folder just when the restore comes to remove it:
 // the folder stays with it and with its label, and so does the category file; the user is told.
 void OptionsRestoreTest::arrivalWhileRemovingStays() {
-    test::TestEnv env;
-    test::FsTree tree;
-    makeCategories(tree);
-    settings::set("FsPath", tree.fsPath());
-    test::ScriptedUi scripted;
-    setUi(&scripted);
-    Start();
+    CategoriesStarted started;
+    const test::FsTree& tree = started.tree;
+    test::ScriptedUi& scripted = started.scripted;
     scripted.answers = {1, 1};
     // The removals come in name order: OLDSKVSTORE, SKV02, SKV03, SKV04.
     fso().beforeNth(Fso::Op::DeleteFolder, 3,
